@@ -1,0 +1,84 @@
+#include "driver/report_frame.h"
+
+#include "driver/output_fields.h"
+
+namespace veltramond {
+namespace {
+
+const std::string kRule = "      ------------------------------------------------------------------------";
+
+std::string titleLine(const State& st, bool synthesis) {
+  return "        H1 =" + fixed(st.blk2.h1, 8, 4) + "\"" +
+         (synthesis ? "          Strip Width Synthesis          SR ="
+                             : "            Impedance Analysis           SR =") +
+         fixed(st.blk3.sr1, 5, 1) + "u\"";
+}
+
+std::string underlineLine(const State& st, bool synthesis) {
+  return "        H2 =" + fixed(st.blk2.h2, 8, 4) + "\"" +
+         (synthesis ? "         =======================        RES ="
+                             : "           ====================         RES =") +
+         fixed(st.blk1.res1, 8, 4);
+}
+
+std::string thicknessField(const State& st) { return "T =" + fixed(st.blk2.t, 8, 5) + "\""; }
+
+// Lines 2 to 4 of a parameter block: heights, title, roughness, resistivity,
+// dielectric constant, option and loss tangent.
+void printDesignLines(Console& con, const State& st, bool synthesis) {
+  con.reportLine(titleLine(st, synthesis));
+  con.reportLine(underlineLine(st, synthesis));
+  con.reportLine("        Er =" + fixed(st.blk2.er, 6, 2) + "                   (OPTION " +
+                 intField(st.blk1.iop, 1) + ")            DLTAN =" + fixed(st.blk2.tlos, 7, 4));
+}
+
+}  // namespace
+
+std::vector<std::string> reportHeader(const Blk4& date) {
+  return {
+      "",
+      kRule,
+      "      Veltramond (v. 1.3)                     Date:" + intField(date.imon, 2) + "/" +
+          intField(date.iday, 2) + "/" + intField(date.iyr, 4) + " at " + intField(date.ihr, 2) +
+          ":" + intField(date.imin, 2) + ":" + intField(date.isec, 2) + "Hours",
+      std::string("            ") + kOwner,
+      "                RF/Microwave Computer-Aided Engineering Design Data",
+      "                  for Single-Strip Microstrip Transmission Lines.",
+      "",
+  };
+}
+
+void printParameterBlock(Console& con, const State& st, float f) {
+  con.reportLine("        F  =" + fixed(f, 6, 2) + " GHz                                         " +
+                 thicknessField(st));
+  printDesignLines(con, st, st.blk1.ifunc == 2);
+}
+
+void printShortParameterBlock(Console& con, const State& st) {
+  con.reportLine("                                                               " +
+                 thicknessField(st));
+  printDesignLines(con, st, false);
+}
+
+void printSynthesisStop(Console& con) {
+  con.reportLine("");
+  con.reportLine("       Synthesis of Strip Width: W < 0.0005 inches, which approaches");
+  con.reportLine("       the limit of manufacturing tolerances. Synthesis terminated.");
+}
+
+std::string closingRule() { return kRule; }
+
+std::string storageLine(const std::string& fn) {
+  return "      Output Data stored in User filename: " + textField(fn, 20);
+}
+
+void printOperationMenu(Console& con) {
+  con.line("");
+  con.line("      Microstrip calculations completed. Select next OPERATION:");
+  con.line("               1. Select a new OPTION for your Microstrip Design.");
+  con.line("               2. Design a NEW Microstrip Transmission Line.");
+  con.line("              *3. EXIT to operating system (Default).");
+  con.prompt("      OPERATION selected = ");
+}
+
+}  // namespace veltramond

@@ -1,0 +1,11 @@
+// One evaluation of a line: the static model, then the dispersion model fed
+// with its static results.
+#pragma once
+
+#include "driver/state.h"
+
+namespace veltramond {
+
+void evaluateLine(Results& r, float er, float f, float h1, float h2, float t, float w);
+
+}  // namespace veltramond
