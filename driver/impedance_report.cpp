@@ -1,8 +1,59 @@
-// Placeholder until the routine is built.
+// Impedance report: static and dispersive impedance, effective dielectric
+// constant and losses for each width of a sweep or each synthesised width.
+#include "design/mswh.h"
+#include "driver/output_fields.h"
+#include "driver/report_frame.h"
 #include "driver/report_procedures.h"
+#include "driver/row_value.h"
+#include "models/mslos.h"
+#include "models/msimp.h"
+#include "models/mszo.h"
 
 namespace veltramond {
+namespace {
 
-void impedanceReport(State&, Console&, ReportValues&) {}
+void printHeadings(Console& con) {
+  con.reportLine("");
+  con.reportLine("                       Static Parameter   Dispersive    Insertion Loss, dB/inch");
+  con.reportLine("       Strip           ----------------  -------------  -----------------------");
+  con.reportLine("       Width:W  W/H1    Zo(DC)  Er(DC)   Zo(F)   Er(F)  Conduc. Dielec. Radiate");
+  con.reportLine("      (Inches)          (Ohms)   (Eff)   (Ohms)  (Eff)   Loss    Loss    Loss");
+  con.reportLine("      -------------------------------------------------------------------------");
+}
+
+void printRow(Console& con, const Results& r, float w) {
+  con.reportLine("      " + fixed(w, 7, 4) + fixed(r.msimp1.u, 8, 3) + fixed(r.msimp1.zo, 9, 2) +
+                 fixed(r.msimp1.ef, 8, 3) + fixed(r.mszo1.zof, 8, 2) + fixed(r.mszo1.eff, 8, 3) +
+                 fixed(-r.mslos1.ac, 8, 3) + fixed(-r.mslos1.ad, 8, 3) +
+                 fixed(-r.mslos1.ar, 8, 3));
+}
+
+}  // namespace
+
+void impedanceReport(State& st, Console& con, ReportValues& rv) {
+  const Blk2& d = st.blk2;
+  Results& r = st.results;
+  printParameterBlock(con, st, rv.f);
+  printHeadings(con);
+  const int l = st.blk1.l;
+  for (rv.il = 0; rv.il <= l; ++rv.il) {
+    if (st.blk1.ifunc != 2) {
+      rv.w = rowValue(d.wmin, rv.il, st.blk3.wstep);
+      msimp(r.msimp1, d.er, d.h1, d.h2, d.t, rv.w);
+      mszo(r.mszo1, r.msimp1.ef, d.er, rv.f, d.h1, rv.w, r.msimp1.zo);
+    } else {
+      rv.zod = rowValue(st.blk3.zmin, rv.il, st.blk3.zstep);
+      mswh(r, con, d.er, rv.f, d.h1, d.h2, rv.isyne, d.t, rv.w, rv.zod);
+      if (rv.isyne != 0) return;
+      r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
+    }
+    mslos(r, d.er, rv.f, d.h1, d.h2, d.res, d.sr, d.t, d.tlos, rv.w);
+    printRow(con, r, rv.w);
+    if (rv.w < 0.0005f) {
+      printSynthesisStop(con);
+      return;
+    }
+  }
+}
 
 }  // namespace veltramond

@@ -1,8 +1,58 @@
-// Placeholder until the routine is built.
+// Sensitivity report: the normalised sensitivities of the dispersive
+// impedance for each width of a sweep or each synthesised width.
+#include "design/mssen.h"
+#include "design/mswh.h"
+#include "driver/output_fields.h"
+#include "driver/report_frame.h"
 #include "driver/report_procedures.h"
+#include "driver/row_value.h"
 
 namespace veltramond {
+namespace {
 
-void sensitivityReport(State&, Console&, ReportValues&) {}
+void printHeadings(Console& con) {
+  con.reportLine("");
+  con.reportLine("                                        Sensitivity of Dispersive Impedance to:");
+  con.reportLine("        Strip                           ---------------------------------------");
+  con.reportLine("       Width:W   W/H1    Zo(F)   Er(F)    Top    Strip  Ground  Strip  Dielec.");
+  con.reportLine("       (Inches)         (Ohms)   (Eff)   Cover   Width  Plane   Thick  Constant");
+  con.reportLine("      -------------------------------------------------------------------------");
+}
+
+// The sensitivities in the order top cover, strip width, ground plane,
+// strip thickness, dielectric constant.
+void printRow(Console& con, const Results& r, float w) {
+  const Mssen1& s = r.mssen1;
+  con.reportLine("      " + fixed(w, 8, 4) + fixed(r.msimp1.u, 8, 4) + fixed(r.mszo1.zof, 8, 3) +
+                 fixed(r.mszo1.eff, 8, 4) + fixed(s.szoh2, 8, 4) + fixed(s.szow, 8, 4) +
+                 fixed(s.szoh1, 8, 4) + fixed(s.szot, 8, 4) + fixed(s.szoer, 8, 4));
+}
+
+}  // namespace
+
+void sensitivityReport(State& st, Console& con, ReportValues& rv) {
+  const Blk2& d = st.blk2;
+  Results& r = st.results;
+  printParameterBlock(con, st, rv.f);
+  printHeadings(con);
+  const int l = st.blk1.l;
+  for (rv.il = 0; rv.il <= l; ++rv.il) {
+    const bool synthesis = st.blk1.ifunc == 2;
+    if (!synthesis) {
+      rv.w = rowValue(d.wmin, rv.il, st.blk3.wstep);
+    } else {
+      rv.zod = rowValue(st.blk3.zmin, rv.il, st.blk3.zstep);
+      mswh(r, con, d.er, rv.f, d.h1, d.h2, rv.isyne, d.t, rv.w, rv.zod);
+      if (rv.w < 0.0005f) {
+        printSynthesisStop(con);
+        return;
+      }
+      if (rv.isyne != 0) return;
+    }
+    mssen(r, d.er, rv.f, d.h1, d.h2, d.t, rv.w);
+    if (synthesis) r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
+    printRow(con, r, rv.w);
+  }
+}
 
 }  // namespace veltramond
