@@ -28,8 +28,7 @@ StorageFile::~StorageFile() {
 void StorageFile::openFor(const std::string& name) {
   const std::filesystem::path path = dir_ / name;
   if (sameFile(path, guarded_)) {
-    throw RunStop("Cannot store output in file '" + name +
-                  "': it is the defaults file, which storage never overwrites.");
+    throw RunStop("Storage file '" + name + "' cannot be opened: it is the defaults file");
   }
   struct stat info {};
   if (file_ != nullptr && ::stat(path.c_str(), &info) == 0 && info.st_dev == device_ &&
