@@ -1,8 +1,49 @@
-// Placeholder until the routine is built.
 #include "input/msinput.h"
 
-namespace veltramond {
+#include "input/banner.h"
+#include "input/conductor_menus.h"
+#include "input/defaults_file.h"
+#include "input/dimensional_data.h"
+#include "input/options_dialog.h"
+#include "input/program_function.h"
 
-void msinput(State& st, Console&, const RunEnv&) { st.blk1.isel = -1; }
+namespace veltramond {
+namespace {
+
+// The defaults file, the clock and the banner; false when the defaults file
+// is faulty (the run then ends).
+bool firstCall(State& st, Console& con, const RunEnv& env) {
+  st.blk1.isel = 0;
+  st.blk1.istore = 0;
+  st.blk1.ifunc = 2;
+  if (!readDefaultsFile(st, con, env)) return false;
+  st.blk4 = env.clock;
+  showBanner(con, st.blk4);
+  return true;
+}
+
+void newDesign(State& st, Console& con) {
+  showBanner(con, st.blk4);
+  st.blk1.ifunc = 2;
+}
+
+}  // namespace
+
+void msinput(State& st, Console& con, const RunEnv& env) {
+  if (st.blk1.isel == 1) {
+    optionsDialog(st, con);
+    return;
+  }
+  if (st.blk1.isel == 2) {
+    newDesign(st, con);
+  } else if (!firstCall(st, con, env)) {
+    st.blk1.isel = -1;
+    return;
+  }
+  programFunctionMenu(st.blk1, con);
+  dimensionalData(st, con);
+  conductorMenus(st, con);
+  optionsDialog(st, con);
+}
 
 }  // namespace veltramond

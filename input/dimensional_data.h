@@ -1,0 +1,13 @@
+// The substrate of the line: heights H1 and H2, Er and the loss tangent.
+#pragma once
+
+#include "driver/console.h"
+#include "driver/state.h"
+
+namespace veltramond {
+
+// Asks H1 and H2 until the cover is not below the substrate, then Er and
+// DLTAN. Rejected answers take the defaults file's values silently.
+void dimensionalData(State& st, Console& con);
+
+}  // namespace veltramond

@@ -1,0 +1,54 @@
+#include "input/option_menus.h"
+
+#include "driver/answer_reader.h"
+
+namespace veltramond {
+
+void analysisOptionMenu(Blk1& b1, Console& con) {
+  con.line("");
+  con.line("      Please select one of the following Analysis OPTIONS:");
+  con.line("           1: Impedance Analysis versus Strip Widths.");
+  con.line("           2: Sensitivity Analysis of Zo vs. Strip Widths.");
+  con.line("          *3: Frequency Analysis of Microstrip line (Default).");
+  con.prompt("      Analysis OPTION selected = ");
+  const int itemp = menuChoice(con.readNumber());
+  b1.iop = 3;
+  if (itemp > 0) b1.iop = itemp;
+  if (b1.iop > 3) b1.iop = 3;
+}
+
+void synthesisOptionMenu(Blk1& b1, Console& con) {
+  con.line("");
+  con.line("      Please select one of the following Synthesis OPTIONS:");
+  con.line("         *1: Strip Width Synthesis with Dispersive Impedance (Default).");
+  con.line("          2: Strip Width Synthesis with Sensitivity Analysis.");
+  con.prompt("      Synthesis OPTION Selected = ");
+  const int itemp = menuChoice(con.readNumber());
+  b1.iop = 1;
+  if (itemp > 0) b1.iop = itemp;
+  // Beyond the menu means the default, not the last entry.
+  if (b1.iop > 2) b1.iop = 1;
+}
+
+namespace {
+
+void readFrequency(State& st, Console& con) {
+  const float temp = con.readNumber();
+  st.blk1.fdef = temp > 0.0f ? temp : st.blk5.fdefdef;
+}
+
+}  // namespace
+
+void dispersionFrequency(State& st, Console& con) {
+  con.line("");
+  con.prompt("      Enter FREQUENCY where DISPERSION effects are calculated, GHz = ");
+  readFrequency(st, con);
+}
+
+void sensitivityFrequency(State& st, Console& con) {
+  con.line("");
+  con.prompt("      Enter FREQUENCY where SENSITIVITIES are calculated, GHz = ");
+  readFrequency(st, con);
+}
+
+}  // namespace veltramond

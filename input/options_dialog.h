@@ -1,0 +1,12 @@
+// The second half of the design dialog: option, evaluation frequency, range
+// or strip width, and storage. On a new option it is the whole dialog.
+#pragma once
+
+#include "driver/console.h"
+#include "driver/state.h"
+
+namespace veltramond {
+
+void optionsDialog(State& st, Console& con);
+
+}  // namespace veltramond

@@ -1,0 +1,26 @@
+#include "input/program_function.h"
+
+#include "driver/answer_reader.h"
+
+namespace veltramond {
+
+void programFunctionMenu(Blk1& b1, Console& con) {
+  con.line("");
+  con.line("      This program performs Impedance ANALYSIS and Dimensional SYNTHESIS");
+  con.line("      for single-strip MICROSTRIP transmission lines.");
+  con.line("");
+  con.line("      Please select a Program FUNCTION:");
+  con.line("           1: ANALYSIS  of Impedances from known Strip Widths.");
+  con.line("                - Impedance Analysis versus Strip Widths.");
+  con.line("                - Sensitivity Analysis of Zo vs. Strip Widths.");
+  con.line("                - Frequency Analysis of Microstrip line.");
+  con.line("          *2: SYNTHESIS of Strip Widths from known Impedances (Default).");
+  con.line("                - Strip Width Synthesis with Dispersive Impedance.");
+  con.line("                - Strip Width Synthesis with Sensitivity Analysis.");
+  con.prompt("      Program FUNCTION selected = ");
+  const int itemp = menuChoice(con.readNumber());
+  if (itemp > 0) b1.ifunc = itemp;
+  if (b1.ifunc > 2) b1.ifunc = 2;
+}
+
+}  // namespace veltramond

@@ -1,0 +1,15 @@
+// The ranges that the reports step through: impedances, strip widths or
+// frequencies. Each sets its minimum and step and the step count l.
+#pragma once
+
+#include "driver/console.h"
+#include "driver/state.h"
+
+namespace veltramond {
+
+void impedanceRange(State& st, Console& con);
+void widthRange(State& st, Console& con);
+// Returns the stop frequency, not below the start frequency.
+float frequencyRange(State& st, Console& con);
+
+}  // namespace veltramond

@@ -1,0 +1,28 @@
+#include "input/storage_prompts.h"
+
+#include <string>
+
+#include "driver/answer_reader.h"
+#include "input/blank_text.h"
+
+namespace veltramond {
+
+void storagePrompts(State& st, Console& con) {
+  st.blk1.istore = 0;
+  con.line("");
+  con.prompt("      Is Output Data STORAGE desired? (1=YES) = ");
+  const int itemp = menuChoice(con.readNumber());
+  if (itemp != 1) return;
+
+  con.line("      Enter a FILENAME (up to 20 characters) for Output Data storage: ");
+  con.line("          -Enter: Filename.xls for storage in a spreadsheet");
+  con.line("          -Enter: Filename.doc for storage in a word processor");
+  con.line("          -Enter: Filename.txt for storage as a text document");
+  con.prompt("           Enter your FILENAME for Output Data Storage: ");
+  // The whole 20-column field, leading blanks included.
+  const std::string fname = con.readText();
+  if (!isBlank(fname)) st.blk2.fn = fname;
+  st.blk1.istore = 1;
+}
+
+}  // namespace veltramond
