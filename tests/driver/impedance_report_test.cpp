@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "driver/report_procedures.h"
+#include "support/report_fixture.h"
+#include "support/temp_dir.h"
+
+namespace veltramond {
+namespace {
+
+using testing::copperOnAlumina;
+using testing::kBlockAndHeadings;
+using testing::kFail1;
+using testing::kFail2;
+using testing::kStop1;
+using testing::kStop2;
+using testing::linesOf;
+
+
+TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage) {
+  State st = copperOnAlumina();
+  st.blk1.ifunc = 1;
+  st.blk1.iop = 1;
+  st.blk1.l = 3;
+  st.blk2.wmin = 0.0001f;
+  st.blk3.wstep = 0.01f;
+  std::istringstream in;
+  std::ostringstream out;
+  Console con(in, out);
+  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
+  impedanceReport(st, con, rv);
+  const auto lines = linesOf(out.str());
+  ASSERT_EQ(lines.size(), kBlockAndHeadings + 1 + 3);
+  EXPECT_EQ(lines[kBlockAndHeadings].substr(0, 13), "       0.0001");
+  EXPECT_EQ(lines[kBlockAndHeadings + 1], "");
+  EXPECT_EQ(lines[kBlockAndHeadings + 2], kStop1);
+  EXPECT_EQ(lines[kBlockAndHeadings + 3], kStop2);
+}
+
+TEST(ImpedanceReport, AFailedSynthesisEndsTheTableWithoutARowOrStopMessage) {
+  State st = copperOnAlumina();
+  st.blk1.ifunc = 2;
+  st.blk1.iop = 1;
+  st.blk1.l = 2;
+  st.blk3.zmin = 200.0f;  // needs a strip far narrower than 0.0009 inch
+  st.blk3.zstep = 5.0f;
+  std::istringstream in("\nnot read\n");
+  std::ostringstream out;
+  Console con(in, out);
+  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
+  impedanceReport(st, con, rv);
+  const auto lines = linesOf(out.str());
+  ASSERT_EQ(lines.size(), kBlockAndHeadings + 3);
+  EXPECT_EQ(lines[kBlockAndHeadings + 1], kFail1);
+  EXPECT_EQ(lines[kBlockAndHeadings + 2], kFail2);
+  EXPECT_EQ(rv.isyne, 1);
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "not read");  // exactly one line was consumed
+}
+
+TEST(ImpedanceReport, TheFailureMessageStaysOutOfTheStorageFile) {
+  State st = copperOnAlumina();
+  st.blk1.ifunc = 2;
+  st.blk1.l = 0;
+  st.blk3.zmin = 200.0f;
+  st.blk3.zstep = 5.0f;
+  testing::TempDir dir;
+  StorageFile storage(dir.path(), dir.path() / "Veltramond.DEF");
+  storage.openFor("out.txt");
+  std::istringstream in("\n");
+  std::ostringstream out;
+  Console con(in, out);
+  con.attachStorage(&storage);
+  con.setMirror(true);
+  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
+  impedanceReport(st, con, rv);
+  storage.close();
+  const std::string stored = dir.read("out.txt");
+  EXPECT_EQ(stored.find("unrealizable"), std::string::npos);
+  EXPECT_EQ(linesOf(stored).size(), kBlockAndHeadings);
+}
+
+}  // namespace
+}  // namespace veltramond

@@ -1,0 +1,54 @@
+// A design state for report tests: a 0.05-inch substrate of Er 9.8 under a
+// cover at 0.5 inch, a 1-ounce copper strip, and a console over strings.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/console.h"
+#include "driver/report_values.h"
+#include "driver/state.h"
+
+namespace veltramond::testing {
+
+// The early ends of a table: the synthesis stop message and the failure
+// message of the width synthesis.
+inline const std::string kStop1 =
+    "       Synthesis of Strip Width: W < 0.0005 inches, which approaches";
+inline const std::string kStop2 =
+    "       the limit of manufacturing tolerances. Synthesis terminated.";
+inline const std::string kFail1 = "      The Impedance requires an unrealizable Strip Width.";
+inline const std::string kFail2 =
+    "      Strip Width SYNTHESIS calculations terminated by Veltramond.";
+// Lines of the parameter block and the column headings.
+inline constexpr std::size_t kBlockAndHeadings = 4 + 6;
+
+inline State copperOnAlumina() {
+  State st;
+  st.blk2.er = 9.8f;
+  st.blk2.h1 = 0.05f;
+  st.blk2.h2 = 0.5f;
+  st.blk2.t = 0.0014f;
+  st.blk2.tlos = 0.001f;
+  st.blk2.res = 58000000.0f;
+  st.blk1.res1 = 1000000.0f / (58000000.0f / 100.0f);
+  st.blk3.sr1 = 5.0f;
+  st.blk2.sr = 5.0f * 0.000001f * 2.54f / 100.0f;
+  st.blk1.fdef = 10.0f;
+  return st;
+}
+
+// The lines written, split at CR LF.
+inline std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", from)) {
+    lines.push_back(text.substr(from, at - from));
+    from = at + 2;
+  }
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+}  // namespace veltramond::testing
