@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -17,6 +19,86 @@ using testing::kStop1;
 using testing::kStop2;
 using testing::linesOf;
 
+std::string expectedReport(const std::string& name) {
+  std::ifstream in(std::string(VELTRAMOND_TEST_DATA) + "/driver/reference/" + name,
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Compares a table with its independently computed expectation: every line
+// exactly, except that the sensitivities of a row (columns 39-78) may differ
+// by 0.002. A sensitivity divides the difference of two impedances 0.1 %
+// apart by 0.001, so single-precision rounding of the impedances moves it
+// by up to about 1e-3; exact zeros must stay exact.
+void expectTable(const std::string& got, const std::string& want) {
+  const auto gotLines = linesOf(got);
+  const auto wantLines = linesOf(want);
+  ASSERT_EQ(gotLines.size(), wantLines.size()) << got;
+  for (std::size_t i = 0; i < wantLines.size(); ++i) {
+    const std::string& g = gotLines[i];
+    const std::string& w = wantLines[i];
+    const bool row = i >= kBlockAndHeadings;
+    if (!row) {
+      EXPECT_EQ(g, w);
+      continue;
+    }
+    ASSERT_EQ(g.size(), 78u) << g;
+    EXPECT_EQ(g.substr(0, 38), w.substr(0, 38));
+    for (std::size_t at = 38; at < 78; at += 8) {
+      const std::string gf = g.substr(at, 8);
+      const std::string wf = w.substr(at, 8);
+      if (wf == "  0.0000") {
+        EXPECT_EQ(gf, wf) << "row " << i << " column " << at + 1;
+      } else {
+        EXPECT_NEAR(std::stod(gf), std::stod(wf), 0.002) << "row " << i << " column " << at + 1;
+      }
+    }
+  }
+}
+
+TEST(SensitivityReport, AnalysisOfAZeroThicknessStripUnderANearCover) {
+  State st = copperOnAlumina();
+  st.blk1.ifunc = 1;
+  st.blk1.iop = 2;
+  st.blk1.l = 9;
+  st.blk2.h1 = 0.025f;
+  st.blk2.h2 = 0.1f;
+  st.blk2.t = 0.0f;
+  st.blk2.tlos = 0.0005f;
+  st.blk2.res = 0.0f;
+  st.blk1.res1 = 0.0f;
+  st.blk2.sr = 0.0f;
+  st.blk3.sr1 = 0.0f;
+  st.blk2.wmin = 0.005f;
+  st.blk3.wstep = 0.005f;
+  std::istringstream in;
+  std::ostringstream out;
+  Console con(in, out);
+  ReportValues rv{8.0f, 0.0f, 0.0f, 0, 0};
+  sensitivityReport(st, con, rv);
+  expectTable(out.str(), expectedReport("analysis_sensitivity.txt"));
+}
+
+TEST(SensitivityReport, SynthesisOfAOneOunceStripShowsTheTargetImpedances) {
+  State st = copperOnAlumina();
+  st.blk1.ifunc = 2;
+  st.blk1.iop = 2;
+  st.blk1.l = 7;
+  st.blk2.er = 2.2f;
+  st.blk2.h1 = 0.031f;
+  st.blk2.h2 = 0.5f;
+  st.blk2.tlos = 0.0009f;
+  st.blk3.zmin = 35.0f;
+  st.blk3.zstep = 8.0f;
+  std::istringstream in;
+  std::ostringstream out;
+  Console con(in, out);
+  ReportValues rv{5.0f, 0.0f, 0.0f, 0, 0};
+  sensitivityReport(st, con, rv);
+  expectTable(out.str(), expectedReport("synthesis_sensitivity.txt"));
+}
 
 TEST(SensitivityReport, AFailedSynthesisBelowTheLimitShowsTheStopMessageAfterTheFailure) {
   State st = copperOnAlumina();
