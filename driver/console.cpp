@@ -8,6 +8,16 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// The answer as it may be shown in an error report: control characters
+// are replaced, so that no typed byte can act on the user's terminal.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) c = '?';
+  }
+  return text;
+}
+
 }  // namespace
 
 void Console::line(std::string_view text) { out_ << text << kLineEnd; }
@@ -38,7 +48,7 @@ float Console::readNumber() {
   if (!record) throw RunStop("The console input ended while an answer was awaited.\nEnd of file");
   const auto value = parseNumericField(*record);
   if (!value) {
-    throw RunStop("Unreadable numeric answer '" + *record +
+    throw RunStop("Unreadable numeric answer '" + printable(*record) +
                   "' at the console.\nBad value during floating point read");
   }
   return *value;
