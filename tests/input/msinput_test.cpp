@@ -1,0 +1,138 @@
+// The entries of the input routine, the banner and the function menu.
+#include "input/msinput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/report_frame.h"
+#include "tests/input/dialog_fixture.h"
+
+namespace veltramond::testing {
+namespace {
+
+const std::string kH1Prompt = "           -Height of Substrate`s Dielectric: H1, Inches = ";
+
+std::string banner(const std::string& date) {
+  return crlf({"", "", std::string("           ") + kOwner,
+               "             RF/Microwave Computer-Aided Engineering Design Software.",
+               "                 Program: VELTRAMOND (v. 1.3)     Date " + date});
+}
+
+const std::string kDescriptionAndFunctionMenu =
+    crlf({"", "      This program performs Impedance ANALYSIS and Dimensional SYNTHESIS",
+          "      for single-strip MICROSTRIP transmission lines.", "",
+          "      Please select a Program FUNCTION:",
+          "           1: ANALYSIS  of Impedances from known Strip Widths.",
+          "                - Impedance Analysis versus Strip Widths.",
+          "                - Sensitivity Analysis of Zo vs. Strip Widths.",
+          "                - Frequency Analysis of Microstrip line.",
+          "          *2: SYNTHESIS of Strip Widths from known Impedances (Default).",
+          "                - Strip Width Synthesis with Dispersive Impedance.",
+          "                - Strip Width Synthesis with Sensitivity Analysis."}) +
+    "      Program FUNCTION selected = " +
+    crlf({"", "      Please enter the following DIMENSIONAL DATA:"}) + kH1Prompt;
+
+using MsinputTest = DialogTest;
+
+TEST_F(MsinputTest, FirstCallShowsBannerDescriptionAndFunctionMenu) {
+  st.blk1.istore = 1;
+  const std::string out = dialog({});
+  EXPECT_EQ(out.substr(0, out.find(kH1Prompt) + kH1Prompt.size()),
+            banner(" 7/ 4/2024") + kDescriptionAndFunctionMenu);
+  EXPECT_EQ(st.blk1.isel, 0);
+  EXPECT_EQ(st.blk1.istore, 0);
+  EXPECT_EQ(st.blk1.ifunc, 2);
+  EXPECT_EQ(st.blk4.iyr, 2024);
+  EXPECT_EQ(st.blk4.imon, 7);
+  EXPECT_EQ(st.blk4.iday, 4);
+  EXPECT_EQ(st.blk4.ihr, 9);
+  EXPECT_EQ(st.blk4.imin, 5);
+  EXPECT_EQ(st.blk4.isec, 3);
+}
+
+TEST_F(MsinputTest, BannerShowsTwoDigitDateFields) {
+  env.clock = Blk4{12, 25, 1999, 23, 59, 58};
+  const std::string out = dialog({});
+  EXPECT_EQ(out.substr(0, banner("12/25/1999").size()), banner("12/25/1999"));
+}
+
+TEST_F(MsinputTest, NewDesignShowsTheStoredDateAndDoesNotReadTheDefaultsAgain) {
+  dialog({"1", "0.1"});
+  ASSERT_EQ(st.blk1.ifunc, 1);
+  ASSERT_EQ(st.blk2.h1, 0.1f);
+
+  fs::remove(env.dir / "Veltramond.DEF");
+  env.clock = Blk4{7, 5, 2024, 0, 0, 1};  // after midnight
+  const std::string out = dialog({}, 2);
+  EXPECT_EQ(out.substr(0, out.find(kH1Prompt) + kH1Prompt.size()),
+            banner(" 7/ 4/2024") + kDescriptionAndFunctionMenu);
+  EXPECT_EQ(st.blk1.isel, 2);
+  EXPECT_EQ(st.blk1.ifunc, 2) << "a blank answer selects SYNTHESIS again";
+  EXPECT_EQ(st.blk2.h1, 0.05f) << "a blank answer takes the file's value, not the last answer";
+  EXPECT_EQ(st.blk4.iday, 4);
+}
+
+TEST_F(MsinputTest, NewOptionKeepsTheDesignAndAsksTheOptionMenuFirst) {
+  dialog({"1", "0.1", "0.3", "2.2", "0.002", "3", "1", "2", "1", "5", "0.02", "0.06", "0.02"});
+  ASSERT_EQ(st.blk1.iop, 1);
+
+  const std::string out = dialog({"2", "0.01", "0.03", "0.01", "7"}, 1);
+  const std::string menu = "\r\n      Please select one of the following Analysis OPTIONS:\r\n";
+  EXPECT_EQ(out.substr(0, menu.size()), menu);
+  EXPECT_EQ(occurrences(out, "DIMENSIONAL"), 0);
+  EXPECT_EQ(st.blk1.isel, 1);
+  EXPECT_EQ(st.blk1.ifunc, 1);
+  EXPECT_EQ(st.blk1.iop, 2);
+  EXPECT_EQ(st.blk2.h1, 0.1f);
+  EXPECT_EQ(st.blk2.h2, 0.3f);
+  EXPECT_EQ(st.blk2.er, 2.2f);
+  EXPECT_EQ(st.blk2.tlos, 0.002f);
+  EXPECT_EQ(st.blk2.t, 0.0007f);
+  EXPECT_EQ(st.blk2.res, 63000000.0f);
+  EXPECT_EQ(st.blk3.sr1, 20.0f);
+  EXPECT_EQ(st.blk2.wmin, 0.01f);
+  EXPECT_EQ(st.blk1.l, 2);
+  EXPECT_EQ(st.blk1.fdef, 7.0f);
+}
+
+TEST_F(MsinputTest, NewOptionOfSynthesisAsksTheImpedanceRangeAgain) {
+  dialog({});
+  ASSERT_EQ(st.blk1.ifunc, 2);
+  const std::string out = dialog({"30", "", "", "2"}, 1);
+  const std::string range = "\r\n      Please enter range of Impedances for SYNTHESIS :\r\n";
+  EXPECT_EQ(out.substr(0, range.size()), range);
+  EXPECT_NE(out.find("Synthesis OPTION Selected = "), std::string::npos);
+  EXPECT_EQ(st.blk3.zmin, 30.0f);
+  EXPECT_EQ(st.blk1.iop, 2);
+}
+
+struct FunctionCase {
+  std::string answer;
+  int ifunc;
+};
+
+class FunctionMenu : public DialogTest, public ::testing::WithParamInterface<FunctionCase> {};
+
+TEST_P(FunctionMenu, SelectsTheFunction) {
+  dialog({GetParam().answer});
+  EXPECT_EQ(st.blk1.ifunc, GetParam().ifunc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FunctionMenu,
+                         ::testing::Values(FunctionCase{"", 2}, FunctionCase{"0", 2},
+                                           FunctionCase{"-1", 2}, FunctionCase{"1", 1},
+                                           FunctionCase{"1.4", 1}, FunctionCase{"1.5", 2},
+                                           FunctionCase{"0.5", 1}, FunctionCase{"2", 2},
+                                           FunctionCase{"7", 2}, FunctionCase{"1e20", 2}));
+
+TEST_F(MsinputTest, NewDesignAfterAnalysisOffersSynthesisAsDefault) {
+  dialog({"1"});
+  ASSERT_EQ(st.blk1.ifunc, 1);
+  dialog({"-3"}, 2);
+  EXPECT_EQ(st.blk1.ifunc, 2);
+}
+
+}  // namespace
+}  // namespace veltramond::testing
