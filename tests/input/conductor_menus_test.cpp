@@ -40,7 +40,7 @@ const std::string kRoughnessMenu =
 const std::string kNextPart = "\r\n      Please enter range of Impedances";
 
 // Answers of a first call up to the thickness menu, all blank.
-const std::vector<std::string> kBeforeThickness(5, "");
+const Answers kBeforeThickness(5, "");
 
 using ConductorMenus = DialogTest;
 
@@ -68,7 +68,7 @@ struct ThicknessCase {
 class ThicknessMenu : public DialogTest, public ::testing::WithParamInterface<ThicknessCase> {};
 
 TEST_P(ThicknessMenu, SelectsTheThickness) {
-  dialog(kBeforeThickness + std::vector<std::string>{GetParam().answer});
+  dialog(kBeforeThickness + Answers{GetParam().answer});
   EXPECT_EQ(st.blk2.t, GetParam().t);
 }
 
@@ -99,7 +99,7 @@ class SixthChoice : public DialogTest, public ::testing::WithParamInterface<Type
 // H1 is 0.05 (the file's value).
 TEST_P(SixthChoice, AsksTheThicknessAndTakesItAsTyped) {
   const TypedCase& c = GetParam();
-  const std::string out = dialog(kBeforeThickness + std::vector<std::string>{c.choice, c.typed});
+  const std::string out = dialog(kBeforeThickness + Answers{c.choice, c.typed});
   const std::string shown =
       kThicknessMenu + kTypedThickness + (c.conductorMenus ? kConductivityMenu : kNextPart);
   EXPECT_EQ(between(out, kThicknessMenu).substr(0, shown.size()), shown);
@@ -138,7 +138,7 @@ struct MetalCase {
 class ConductivityMenu : public DialogTest, public ::testing::WithParamInterface<MetalCase> {};
 
 TEST_P(ConductivityMenu, SetsConductivityAndResistivity) {
-  dialog(kBeforeThickness + std::vector<std::string>{"", GetParam().answer});
+  dialog(kBeforeThickness + Answers{"", GetParam().answer});
   EXPECT_EQ(st.blk2.res, GetParam().res);
   EXPECT_NEAR(st.blk1.res1, GetParam().res1, 0.00005f);
 }
@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConductorMenus, ResistivityIsFormedInSinglePrecision) {
   // 1 000 000 / (sigma / 100), each operation rounded to single precision.
-  dialog(kBeforeThickness + std::vector<std::string>{"", "1"});
+  dialog(kBeforeThickness + Answers{"", "1"});
   EXPECT_EQ(st.blk1.res1, 0x1.965966p+0f);
-  dialog(kBeforeThickness + std::vector<std::string>{"", "6"});
+  dialog(kBeforeThickness + Answers{"", "6"});
   EXPECT_EQ(st.blk1.res1, 0x1.c92492p+3f);
 }
 
@@ -171,7 +171,7 @@ struct RoughCase {
 class RoughnessMenu : public DialogTest, public ::testing::WithParamInterface<RoughCase> {};
 
 TEST_P(RoughnessMenu, SetsTheRoughnessInMicroInchesAndMetres) {
-  dialog(kBeforeThickness + std::vector<std::string>{"", "", GetParam().answer});
+  dialog(kBeforeThickness + Answers{"", "", GetParam().answer});
   EXPECT_EQ(st.blk3.sr1, GetParam().sr1);
   EXPECT_EQ(st.blk2.sr, GetParam().sr);
 }

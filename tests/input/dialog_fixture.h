@@ -94,10 +94,12 @@ class DialogTest : public ::testing::Test {
   std::istringstream in;
 };
 
-// The answers of a first call up to the conductor menus, all blank.
-inline std::vector<std::string> blankDesign() {
-  return std::vector<std::string>(8, "");
-}
+using Answers = std::vector<std::string>;
+
+// The answers of a first call up to the option menus (function, H1, H2, Er,
+// DLTAN, thickness, conductivity, roughness), all blank but the function.
+inline const Answers kAnalysis = {"1", "", "", "", "", "", "", ""};
+inline const Answers kSynthesis = {"", "", "", "", "", "", "", ""};
 
 inline std::vector<std::string> operator+(std::vector<std::string> a,
                                           const std::vector<std::string>& b) {
