@@ -8,4 +8,8 @@ namespace veltramond {
 
 void evaluateLine(Results& r, float er, float f, float h1, float h2, float t, float w);
 
+// How many evaluations of a line this process has made so far; a procedure's
+// share is the difference of two readings.
+long lineEvaluations();
+
 }  // namespace veltramond
