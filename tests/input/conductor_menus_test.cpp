@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/input/dialog_fixture.h"
@@ -65,6 +66,10 @@ struct ThicknessCase {
   float t;
 };
 
+void PrintTo(const ThicknessCase& c, std::ostream* os) {
+  *os << "answer " << ::testing::PrintToString(c.answer);
+}
+
 class ThicknessMenu : public DialogTest, public ::testing::WithParamInterface<ThicknessCase> {};
 
 TEST_P(ThicknessMenu, SelectsTheThickness) {
@@ -93,6 +98,11 @@ struct TypedCase {
   float t;
   bool conductorMenus;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+  *os << "choice " << ::testing::PrintToString(c.choice) << ", thickness "
+      << ::testing::PrintToString(c.typed);
+}
 
 class SixthChoice : public DialogTest, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -135,6 +145,10 @@ struct MetalCase {
   float res1;  // to 4 decimals
 };
 
+void PrintTo(const MetalCase& c, std::ostream* os) {
+  *os << "answer " << ::testing::PrintToString(c.answer);
+}
+
 class ConductivityMenu : public DialogTest, public ::testing::WithParamInterface<MetalCase> {};
 
 TEST_P(ConductivityMenu, SetsConductivityAndResistivity) {
@@ -167,6 +181,10 @@ struct RoughCase {
   float sr1;
   float sr;  // metres, from sr1 * 0.000001 * 2.54 / 100 in single precision
 };
+
+void PrintTo(const RoughCase& c, std::ostream* os) {
+  *os << "answer " << ::testing::PrintToString(c.answer);
+}
 
 class RoughnessMenu : public DialogTest, public ::testing::WithParamInterface<RoughCase> {};
 

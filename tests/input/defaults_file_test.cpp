@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -114,6 +115,10 @@ struct Faulty {
   Edits edits;
   int line;  // the line named in the message
 };
+
+void PrintTo(const Faulty& c, std::ostream* os) {
+  *os << "line " << c.line << ", lines changed " << ::testing::PrintToString(c.edits);
+}
 
 class FaultyEntry : public DefaultsFileTest, public ::testing::WithParamInterface<Faulty> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/input/dialog_fixture.h"
@@ -38,6 +39,12 @@ struct HeightsCase {
   std::string h1, h2, er, tlos;
   float wantH1, wantH2, wantEr, wantTlos;
 };
+
+void PrintTo(const HeightsCase& c, std::ostream* os) {
+  *os << "H1 " << ::testing::PrintToString(c.h1) << ", H2 " << ::testing::PrintToString(c.h2)
+      << ", Er " << ::testing::PrintToString(c.er) << ", DLTAN "
+      << ::testing::PrintToString(c.tlos);
+}
 
 class SubstrateAnswers : public DialogTest, public ::testing::WithParamInterface<HeightsCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,10 @@ struct FunctionCase {
   std::string answer;
   int ifunc;
 };
+
+void PrintTo(const FunctionCase& c, std::ostream* os) {
+  *os << "answer " << ::testing::PrintToString(c.answer);
+}
 
 class FunctionMenu : public DialogTest, public ::testing::WithParamInterface<FunctionCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct MenuCase {
   int iop;
 };
 
+void PrintTo(const MenuCase& c, std::ostream* os) {
+  *os << "answer " << ::testing::PrintToString(c.answer);
+}
+
 class AnalysisOption : public DialogTest, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(AnalysisOption, SelectsTheOption) {
@@ -77,6 +82,10 @@ struct FrequencyCase {
   float fdef;
 };
 
+void PrintTo(const FrequencyCase& c, std::ostream* os) {
+  *os << "answers " << ::testing::PrintToString(c.answers);
+}
+
 class EvaluationFrequency : public DialogTest,
                             public ::testing::WithParamInterface<FrequencyCase> {};
 
@@ -104,6 +113,10 @@ struct RangeCase {
   float min, step;
   int l;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << "answers " << ::testing::PrintToString(c.answers);
+}
 
 class WidthRange : public DialogTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -157,6 +170,10 @@ struct FrequencyRangeCase {
   std::string fo;  // the middle of the band as shown with the proposals
 };
 
+void PrintTo(const FrequencyRangeCase& c, std::ostream* os) {
+  *os << "answers " << ::testing::PrintToString(c.answers);
+}
+
 class FrequencyRange : public DialogTest,
                        public ::testing::WithParamInterface<FrequencyRangeCase> {};
 
@@ -193,6 +210,10 @@ struct StorageCase {
   bool stored;
 };
 
+void PrintTo(const StorageCase& c, std::ostream* os) {
+  *os << "answer " << ::testing::PrintToString(c.answer);
+}
+
 class StorageQuestion : public DialogTest, public ::testing::WithParamInterface<StorageCase> {};
 
 TEST_P(StorageQuestion, AsksForTheNameOnlyForOne) {
@@ -222,6 +243,10 @@ struct NameCase {
   std::string typed;
   std::string fn;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << "name " << ::testing::PrintToString(c.typed);
+}
 
 class StorageName : public DialogTest, public ::testing::WithParamInterface<NameCase> {};
 

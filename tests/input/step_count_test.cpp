@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace veltramond {
 namespace {
@@ -13,6 +14,10 @@ struct StepCase {
   float max, min, step;
   int l;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << "max " << c.max << ", min " << c.min << ", step " << c.step;
+}
 
 class StepCount : public ::testing::TestWithParam<StepCase> {};
 
