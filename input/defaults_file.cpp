@@ -153,23 +153,25 @@ void reportFailure(Console& con, const DefaultsRecords& file) {
   con.pause();
 }
 
+[[noreturn]] void cannotOpen(const std::filesystem::path& path, const std::string& reason) {
+  throw RunStop("The defaults file " + path.string() + " cannot be opened.\n" + reason);
+}
+
 std::ifstream openDefaults(const std::filesystem::path& path) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) {
-    throw RunStop("The defaults file " + path.string() + " cannot be opened.\nFile '" +
-                  std::string(kDefaultsFileName) + "' does not exist");
+  if (status.type() == std::filesystem::file_type::not_found) {
+    cannotOpen(path, "File '" + std::string(kDefaultsFileName) + "' does not exist");
   }
+  if (ec) cannotOpen(path, ec.message());
   if (std::filesystem::is_directory(status)) {
-    throw RunStop("The defaults file " + path.string() + " cannot be opened.\n" +
-                  std::generic_category().message(EISDIR));
+    cannotOpen(path, std::generic_category().message(EISDIR));
   }
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     const int error = errno;
-    throw RunStop("The defaults file " + path.string() + " cannot be opened.\n" +
-                  (error != 0 ? std::string(std::strerror(error)) : "Unknown error"));
+    cannotOpen(path, error != 0 ? std::string(std::strerror(error)) : "Unknown error");
   }
   return in;
 }
