@@ -11,10 +11,10 @@ namespace veltramond {
 
 // The most line evaluations one synthesis may make (about 4 ms of work).
 // Searches that match over 10 to 200 ohms need 15 evaluations typically and
-// under 100 on practical lines; the worst seen, about 700, widen a strip step
-// by step far beyond the dispersion model's range (f * H1 of 100 GHz mm and
-// more). Only such searches on substrates many inches high come near the
-// limit; one that reaches it is ended as a failure.
+// at most 69 on substrates up to Er 20 with f * H1 within 60 GHz mm; the
+// worst seen, about 700, widen a strip step by step far beyond the dispersion
+// model's range. Only such searches on substrates many inches high come near
+// the limit; one that reaches it is ended as a failure.
 inline constexpr int kMswhEvaluationLimit = 10000;
 
 enum class MswhEnd {
