@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the program and every test, and runs them. Exits non-zero when a
-# build step or a test fails.
+# Builds the program and every test, and runs them twice: in the normal build
+# (build/) and with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/, where any sanitizer report fails the test that caused it).
+# SKIP_SANITIZER_BUILD=1 leaves out the second. Exits non-zero when a build
+# step or a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -8,3 +11,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+if [[ -z "${SKIP_SANITIZER_BUILD:-}" ]]; then
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRAMOND_SANITIZE=ON
+  cmake --build build-asan -j "$jobs"
+  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang++ (AddressSanitizer and
+# UndefinedBehaviorSanitizer on, floating-point contraction off, as in the
+# main build).
+#
+#   bash fuzz/build.sh [BUILD_DIR]      (default: build-fuzz)
+#
+# Needs clang++ and its runtime libraries (Debian: clang, libclang-rt-14-dev).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/build-fuzz}"
+mkdir -p "$out/obj"
+cxx="${CXX_FUZZ:-clang++}"
+
+flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -ffp-contract=off -fno-fast-math
+       -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+       -I"$root")
+
+# The core library, instrumented for coverage but without libFuzzer's main.
+objs=()
+failed="$out/obj/failed.$$"
+while IFS= read -r src; do
+  rel="${src#"$root"/}"
+  obj="$out/obj/${rel//\//_}.o"
+  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{driver,input,models,design} -name '*.h' -newer "$obj" -print -quit)" ]]; then
+    { "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
+        mv "$obj.tmp.$$" "$obj" || touch "$failed"; } &
+    while (( $(jobs -r | wc -l) >= $(nproc) )); do wait -n || true; done
+  fi
+  objs+=("$obj")
+done < <(find "$root"/driver "$root"/input "$root"/models "$root"/design -name '*.cpp' \
+           ! -path '*/driver/main.cpp' | sort)
+wait
+if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi
+
+for target in answer_reader_fuzz defaults_file_fuzz session_fuzz; do
+  bin="$out/$target"
+  if [[ -f "$bin" && -z "$(find "${objs[@]}" "$root/fuzz" -newer "$bin" -name '*.[oh]*' -print -quit)"
+        && ! "$root/fuzz/$target.cpp" -nt "$bin" ]]; then
+    continue
+  fi
+  "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/$target.cpp" "${objs[@]}" -o "$bin.tmp.$$"
+  mv "$bin.tmp.$$" "$bin"
+  echo "built $bin"
+done
