@@ -36,7 +36,9 @@ std::optional<std::string> readRecord(std::istream& in, std::size_t columns) {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -70,8 +72,10 @@ std::optional<float> parseNumericField(std::string_view record) {
 
   long exponent = 0;
   if (i < s.size()) {
-    if (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd') ++i;
-    else if (s[i] != '+' && s[i] != '-') return std::nullopt;
+    if (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')
+      ++i;
+    else if (s[i] != '+' && s[i] != '-')
+      return std::nullopt;
     bool negativeExponent = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
     if (i >= s.size()) return std::nullopt;

@@ -20,7 +20,9 @@ std::string printable(std::string text) {
 
 }  // namespace
 
-void Console::line(std::string_view text) { out_ << text << kLineEnd; }
+void Console::line(std::string_view text) {
+  out_ << text << kLineEnd;
+}
 
 void Console::reportLine(std::string_view text) {
   line(text);
@@ -33,14 +35,18 @@ void Console::storageLine(std::string_view text) {
   storage_->write(kLineEnd);
 }
 
-void Console::prompt(std::string_view text) { out_ << text; }
+void Console::prompt(std::string_view text) {
+  out_ << text;
+}
 
 void Console::flush() {
   out_.flush();
   if (storage_ != nullptr) storage_->flush();
 }
 
-void Console::flushBeforeWaiting() { flush(); }
+void Console::flushBeforeWaiting() {
+  flush();
+}
 
 float Console::readNumber() {
   flushBeforeWaiting();
@@ -61,6 +67,8 @@ std::string Console::readText() {
   return parseTextField(*record);
 }
 
-void Console::pause() { readNumber(); }
+void Console::pause() {
+  readNumber();
+}
 
 }  // namespace veltramond

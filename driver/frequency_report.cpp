@@ -4,8 +4,8 @@
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_value.h"
-#include "models/mslos.h"
 #include "models/msimp.h"
+#include "models/mslos.h"
 #include "models/msmode.h"
 #include "models/mszo.h"
 
@@ -19,10 +19,13 @@ void printWidthLine(Console& con, float w, float whtemp, float thtemp) {
 
 void printHeadings(Console& con) {
   con.reportLine("                                                 Transmission Loss (dB/Inch)");
-  con.reportLine("          Free-Space                          ----------------------------------");
-  con.reportLine("    Freq  Wavelength  Zo(F)   Er(F) Unloaded  Conduc.  Dielec. Radiation   Total");
+  con.reportLine(
+      "          Free-Space                          ----------------------------------");
+  con.reportLine(
+      "    Freq  Wavelength  Zo(F)   Er(F) Unloaded  Conduc.  Dielec. Radiation   Total");
   con.reportLine("    (GHz)  (Inches)  (Ohms)   (Eff)    Q       Loss     Loss     Loss      Loss");
-  con.reportLine("    ----------------------------------------------------------------------------");
+  con.reportLine(
+      "    ----------------------------------------------------------------------------");
 }
 
 void printRow(Console& con, const Results& r, float f) {

@@ -5,8 +5,8 @@
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_value.h"
-#include "models/mslos.h"
 #include "models/msimp.h"
+#include "models/mslos.h"
 #include "models/mszo.h"
 
 namespace veltramond {
@@ -24,8 +24,7 @@ void printHeadings(Console& con) {
 void printRow(Console& con, const Results& r, float w) {
   con.reportLine("      " + fixed(w, 7, 4) + fixed(r.msimp1.u, 8, 3) + fixed(r.msimp1.zo, 9, 2) +
                  fixed(r.msimp1.ef, 8, 3) + fixed(r.mszo1.zof, 8, 2) + fixed(r.mszo1.eff, 8, 3) +
-                 fixed(-r.mslos1.ac, 8, 3) + fixed(-r.mslos1.ad, 8, 3) +
-                 fixed(-r.mslos1.ar, 8, 3));
+                 fixed(-r.mslos1.ac, 8, 3) + fixed(-r.mslos1.ad, 8, 3) + fixed(-r.mslos1.ar, 8, 3));
 }
 
 }  // namespace

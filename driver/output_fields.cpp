@@ -62,7 +62,9 @@ std::string fixed(float value, int w, int d) {
   return rightAligned(text, w);
 }
 
-std::string intField(int value, int w) { return rightAligned(std::to_string(value), w); }
+std::string intField(int value, int w) {
+  return rightAligned(std::to_string(value), w);
+}
 
 std::string textField(const std::string& text, int w) {
   std::string field = text.substr(0, static_cast<std::size_t>(w));

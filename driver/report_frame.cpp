@@ -5,23 +5,26 @@
 namespace veltramond {
 namespace {
 
-const std::string kRule = "      ------------------------------------------------------------------------";
+const std::string kRule =
+    "      ------------------------------------------------------------------------";
 
 std::string titleLine(const State& st, bool synthesis) {
   return "        H1 =" + fixed(st.blk2.h1, 8, 4) + "\"" +
          (synthesis ? "          Strip Width Synthesis          SR ="
-                             : "            Impedance Analysis           SR =") +
+                    : "            Impedance Analysis           SR =") +
          fixed(st.blk3.sr1, 5, 1) + "u\"";
 }
 
 std::string underlineLine(const State& st, bool synthesis) {
   return "        H2 =" + fixed(st.blk2.h2, 8, 4) + "\"" +
          (synthesis ? "         =======================        RES ="
-                             : "           ====================         RES =") +
+                    : "           ====================         RES =") +
          fixed(st.blk1.res1, 8, 4);
 }
 
-std::string thicknessField(const State& st) { return "T =" + fixed(st.blk2.t, 8, 5) + "\""; }
+std::string thicknessField(const State& st) {
+  return "T =" + fixed(st.blk2.t, 8, 5) + "\"";
+}
 
 // Lines 2 to 4 of a parameter block: heights, title, roughness, resistivity,
 // dielectric constant, option and loss tangent.
@@ -66,7 +69,9 @@ void printSynthesisStop(Console& con) {
   con.reportLine("       the limit of manufacturing tolerances. Synthesis terminated.");
 }
 
-std::string closingRule() { return kRule; }
+std::string closingRule() {
+  return kRule;
+}
 
 std::string storageLine(const std::string& fn) {
   return "      Output Data stored in User filename: " + textField(fn, 20);

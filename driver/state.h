@@ -10,13 +10,13 @@ namespace veltramond {
 
 // Selections of the current report.
 struct Blk1 {
-  int ifunc = 0;     // 1 = impedance ANALYSIS, 2 = strip-width SYNTHESIS
-  int iop = 0;       // option within the function
-  int isel = 0;      // next operation: 0 first pass, 1 new option, 2 new design, -1 end
-  int l = 0;         // number of steps of the sweep (l + 1 rows)
-  float fdef = 0;    // design frequency, GHz
-  int istore = 0;    // 1 = mirror the report into the storage file
-  float res1 = 0;    // resistivity for the report, micro-ohm cm
+  int ifunc = 0;   // 1 = impedance ANALYSIS, 2 = strip-width SYNTHESIS
+  int iop = 0;     // option within the function
+  int isel = 0;    // next operation: 0 first pass, 1 new option, 2 new design, -1 end
+  int l = 0;       // number of steps of the sweep (l + 1 rows)
+  float fdef = 0;  // design frequency, GHz
+  int istore = 0;  // 1 = mirror the report into the storage file
+  float res1 = 0;  // resistivity for the report, micro-ohm cm
 };
 
 // Line geometry and materials.

@@ -1,10 +1,10 @@
 #include "driver/storage_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include "driver/run_stop.h"
 

@@ -2,12 +2,12 @@
 // of the run until the run ends.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include <sys/types.h>
 
 namespace veltramond {
 

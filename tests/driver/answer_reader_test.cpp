@@ -41,8 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"-0.5", -0.5f}, NumericCase{"+.5", 0.5f}, NumericCase{"5.", 5.0f},
         NumericCase{"0.1", 0.1f}, NumericCase{"9.8", 9.8f}, NumericCase{"-7", -7.0f},
         // the nearest single-precision value, not a value rounded twice
-        NumericCase{"16777217", 16777216.0f}, NumericCase{"1.00000005", 1.0f}, NumericCase{"1.00000006", 1.00000012f},
-        NumericCase{"1E-50", 0.0f}, NumericCase{"3.4E38", 3.4e38f}));
+        NumericCase{"16777217", 16777216.0f}, NumericCase{"1.00000005", 1.0f},
+        NumericCase{"1.00000006", 1.00000012f}, NumericCase{"1E-50", 0.0f},
+        NumericCase{"3.4E38", 3.4e38f}));
 
 INSTANTIATE_TEST_SUITE_P(
     Unreadable, NumericField,

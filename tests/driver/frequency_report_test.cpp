@@ -62,7 +62,8 @@ TEST_F(FrequencyReportTest, TheWidthLineAndTheCutoffLinesFrameTheRows) {
   st.blk1.l = 2;
   const auto lines = run(0.005f);
   ASSERT_EQ(lines.size(), kFrequencyHead + 3 + 3);
-  EXPECT_EQ(lines[0], "                                                               T = 0.00070\"");
+  EXPECT_EQ(lines[0],
+            "                                                               T = 0.00070\"");
   EXPECT_EQ(lines[4], "        W  =  0.0050\"     W/H1 = 1.0000     T/H1 =  0.140");
   EXPECT_EQ(lines[kFrequencyHead + 4], "      TE-Mode Cutoff Frequency = 100.00 GHz");
   EXPECT_EQ(lines[kFrequencyHead + 5].substr(0, 30), "      TM-Mode Cutoff Frequency");

@@ -18,7 +18,6 @@ using testing::kStop1;
 using testing::kStop2;
 using testing::linesOf;
 
-
 TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage) {
   State st = copperOnAlumina();
   st.blk1.ifunc = 1;

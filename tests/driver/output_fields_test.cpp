@@ -19,7 +19,8 @@ class FixedField : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedField, PrintsAsTheFieldRulesSay) {
   const auto& c = GetParam();
-  EXPECT_EQ(fixed(c.value, c.w, c.d), c.text) << c.value << " in fixed(" << c.w << "," << c.d << ")";
+  EXPECT_EQ(fixed(c.value, c.w, c.d), c.text)
+      << c.value << " in fixed(" << c.w << "," << c.d << ")";
 }
 
 const float kInf = std::numeric_limits<float>::infinity();

@@ -11,7 +11,6 @@
 // The clock reads 4 July 2024, 09:05:03. The text "<owner line>" in an
 // expected file stands for the owner line of the banner and report header.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,8 +43,7 @@ std::string readFile(const fs::path& path) {
 
 std::string withOwner(std::string text) {
   const std::string placeholder = "<owner line>";
-  for (auto at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at)) {
+  for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
     text.replace(at, placeholder.size(), kOwner);
   }
   return text;
