@@ -12,7 +12,7 @@ namespace veltramond {
 namespace {
 
 using testing::copperOnAlumina;
-using testing::linesOf;
+using testing::runReport;
 
 // Short parameter block, width line and five heading lines.
 constexpr std::size_t kFrequencyHead = 4 + 1 + 5;
@@ -20,12 +20,8 @@ constexpr std::size_t kFrequencyHead = 4 + 1 + 5;
 class FrequencyReportTest : public ::testing::Test {
  protected:
   std::vector<std::string> run(float wdef) {
-    std::istringstream in;
-    std::ostringstream out;
-    Console con(in, out);
-    ReportValues rv{st.blk1.fdef, wdef, 0.0f, 0, 0};
-    frequencyReport(st, con, rv);
-    return linesOf(out.str());
+    st.blk3.wdef = wdef;
+    return runReport(&frequencyReport, st, st.blk1.fdef).lines;
   }
 
   State st = copperOnAlumina();

@@ -17,6 +17,7 @@ using testing::kFail2;
 using testing::kStop1;
 using testing::kStop2;
 using testing::linesOf;
+using testing::runReport;
 
 TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage) {
   State st = copperOnAlumina();
@@ -25,12 +26,8 @@ TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage
   st.blk1.l = 3;
   st.blk2.wmin = 0.0001f;
   st.blk3.wstep = 0.01f;
-  std::istringstream in;
-  std::ostringstream out;
-  Console con(in, out);
-  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
-  impedanceReport(st, con, rv);
-  const auto lines = linesOf(out.str());
+  const auto run = runReport(&impedanceReport, st, st.blk1.fdef);
+  const auto& lines = run.lines;
   ASSERT_EQ(lines.size(), kBlockAndHeadings + 1 + 3);
   EXPECT_EQ(lines[kBlockAndHeadings].substr(0, 13), "       0.0001");
   EXPECT_EQ(lines[kBlockAndHeadings + 1], "");
@@ -45,19 +42,13 @@ TEST(ImpedanceReport, AFailedSynthesisEndsTheTableWithoutARowOrStopMessage) {
   st.blk1.l = 2;
   st.blk3.zmin = 200.0f;  // needs a strip far narrower than 0.0009 inch
   st.blk3.zstep = 5.0f;
-  std::istringstream in("\nnot read\n");
-  std::ostringstream out;
-  Console con(in, out);
-  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
-  impedanceReport(st, con, rv);
-  const auto lines = linesOf(out.str());
+  const auto run = runReport(&impedanceReport, st, st.blk1.fdef, "\nnot read\n");
+  const auto& lines = run.lines;
   ASSERT_EQ(lines.size(), kBlockAndHeadings + 3);
   EXPECT_EQ(lines[kBlockAndHeadings + 1], kFail1);
   EXPECT_EQ(lines[kBlockAndHeadings + 2], kFail2);
-  EXPECT_EQ(rv.isyne, 1);
-  std::string rest;
-  std::getline(in, rest);
-  EXPECT_EQ(rest, "not read");  // exactly one line was consumed
+  EXPECT_EQ(run.rv.isyne, 1);
+  EXPECT_EQ(run.unread, "not read\n");  // exactly one line was consumed
 }
 
 TEST(ImpedanceReport, TheFailureMessageStaysOutOfTheStorageFile) {

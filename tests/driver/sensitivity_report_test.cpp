@@ -18,6 +18,7 @@ using testing::kFail2;
 using testing::kStop1;
 using testing::kStop2;
 using testing::linesOf;
+using testing::runReport;
 
 std::string expectedReport(const std::string& name) {
   std::ifstream in(std::string(VELTRAMOND_TEST_DATA) + "/driver/reference/" + name,
@@ -73,12 +74,8 @@ TEST(SensitivityReport, AnalysisOfAZeroThicknessStripUnderANearCover) {
   st.blk3.sr1 = 0.0f;
   st.blk2.wmin = 0.005f;
   st.blk3.wstep = 0.005f;
-  std::istringstream in;
-  std::ostringstream out;
-  Console con(in, out);
-  ReportValues rv{8.0f, 0.0f, 0.0f, 0, 0};
-  sensitivityReport(st, con, rv);
-  expectTable(out.str(), expectedReport("analysis_sensitivity.txt"));
+  const auto run = runReport(&sensitivityReport, st, 8.0f);
+  expectTable(run.text, expectedReport("analysis_sensitivity.txt"));
 }
 
 TEST(SensitivityReport, SynthesisOfAOneOunceStripShowsTheTargetImpedances) {
@@ -92,12 +89,8 @@ TEST(SensitivityReport, SynthesisOfAOneOunceStripShowsTheTargetImpedances) {
   st.blk2.tlos = 0.0009f;
   st.blk3.zmin = 35.0f;
   st.blk3.zstep = 8.0f;
-  std::istringstream in;
-  std::ostringstream out;
-  Console con(in, out);
-  ReportValues rv{5.0f, 0.0f, 0.0f, 0, 0};
-  sensitivityReport(st, con, rv);
-  expectTable(out.str(), expectedReport("synthesis_sensitivity.txt"));
+  const auto run = runReport(&sensitivityReport, st, 5.0f);
+  expectTable(run.text, expectedReport("synthesis_sensitivity.txt"));
 }
 
 TEST(SensitivityReport, AFailedSynthesisBelowTheLimitShowsTheStopMessageAfterTheFailure) {
@@ -107,12 +100,8 @@ TEST(SensitivityReport, AFailedSynthesisBelowTheLimitShowsTheStopMessageAfterThe
   st.blk1.l = 2;
   st.blk3.zmin = 200.0f;
   st.blk3.zstep = 5.0f;
-  std::istringstream in("\n");
-  std::ostringstream out;
-  Console con(in, out);
-  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
-  sensitivityReport(st, con, rv);
-  const auto lines = linesOf(out.str());
+  const auto run = runReport(&sensitivityReport, st, st.blk1.fdef, "\n");
+  const auto& lines = run.lines;
   ASSERT_EQ(lines.size(), kBlockAndHeadings + 6);
   EXPECT_EQ(lines[kBlockAndHeadings + 1], kFail1);
   EXPECT_EQ(lines[kBlockAndHeadings + 2], kFail2);
@@ -129,15 +118,11 @@ TEST(SensitivityReport, AFailedSynthesisAboveTheLimitEndsWithoutTheStopMessage) 
   // realizable 0.0009, above the 0.0005 of the stop message.
   st.blk3.zmin = 160.0f;
   st.blk3.zstep = 5.0f;
-  std::istringstream in("\n");
-  std::ostringstream out;
-  Console con(in, out);
-  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
-  sensitivityReport(st, con, rv);
-  const auto lines = linesOf(out.str());
+  const auto run = runReport(&sensitivityReport, st, st.blk1.fdef, "\n");
+  const auto& lines = run.lines;
   ASSERT_EQ(lines.size(), kBlockAndHeadings + 3);
   EXPECT_EQ(lines[kBlockAndHeadings + 2], kFail2);
-  EXPECT_GE(rv.w, 0.0005f);
+  EXPECT_GE(run.rv.w, 0.0005f);
 }
 
 TEST(SensitivityReport, AnAnalysisNeverStopsForNarrowWidths) {
@@ -147,12 +132,8 @@ TEST(SensitivityReport, AnAnalysisNeverStopsForNarrowWidths) {
   st.blk1.l = 2;
   st.blk2.wmin = 0.0001f;
   st.blk3.wstep = 0.0001f;
-  std::istringstream in;
-  std::ostringstream out;
-  Console con(in, out);
-  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
-  sensitivityReport(st, con, rv);
-  const auto lines = linesOf(out.str());
+  const auto run = runReport(&sensitivityReport, st, st.blk1.fdef);
+  const auto& lines = run.lines;
   ASSERT_EQ(lines.size(), kBlockAndHeadings + 3);
   EXPECT_EQ(lines.back().substr(0, 14), "        0.0003");
 }

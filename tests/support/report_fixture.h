@@ -2,6 +2,7 @@
 // cover at 0.5 inch, a 1-ounce copper strip, and a console over strings.
 #pragma once
 
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,30 @@ inline std::vector<std::string> linesOf(const std::string& text) {
   }
   if (from < text.size()) lines.push_back(text.substr(from));
   return lines;
+}
+
+// What one report procedure wrote, given the typed answers `input`.
+struct ReportRun {
+  std::string text;                // the console bytes
+  std::vector<std::string> lines;  // the same, split into lines
+  ReportValues rv;                 // the report values as the procedure left them
+  std::string unread;              // the answers not consumed
+};
+
+// Runs a report procedure on `st` at the report frequency f, with the report
+// width at st.blk3.wdef as the driver sets it.
+inline ReportRun runReport(void (*procedure)(State&, Console&, ReportValues&), State& st, float f,
+                           const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  Console con(in, out);
+  ReportRun run;
+  run.rv = ReportValues{f, st.blk3.wdef, 0.0f, 0, 0};
+  procedure(st, con, run.rv);
+  run.text = out.str();
+  run.lines = linesOf(run.text);
+  run.unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
 }
 
 }  // namespace veltramond::testing
