@@ -12,7 +12,11 @@
 //     stops the run) with exit status 0 or 2, and status 2 exactly when an
 //     error report was written, ending with one of the known final texts;
 //   - every line end written, on the console and in storage files, is CR LF;
-//   - the defaults file is never written.
+//   - the defaults file is never written;
+//   - after a normal end, each storage file holds exactly the stored reports
+//     as the console showed them (from the header's empty line to the
+//     storage line, without the synthesis failure message, which is for the
+//     console only), one after another since the name was last chosen.
 //
 // Reports are bounded by the console output: a range may legitimately hold
 // two thousand million rows, so a run whose console output passes
@@ -33,6 +37,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -107,6 +113,48 @@ std::string readFile(const fs::path& path) {
 // The working folder of the runs, inside a folder of its own that is then
 // made read-only, so that a storage name beginning with ../ cannot land
 // beside it.
+// The reports the console shows as stored, by file name (trailing blanks
+// cut), in the order the storage file must hold them: a name other than the
+// one in use starts its file afresh. Nothing when a stored name may designate
+// a file in more than one spelling (a folder part, a NUL), which this check
+// does not try to resolve.
+std::optional<std::map<std::string, std::string>> storedReports(const std::string& out) {
+  const std::string rule = "      " + std::string(72, '-');
+  const std::string header = "\r\n" + rule + "\r\n      Veltramond (v. 1.3)";
+  const std::string closing = "\r\n" + rule + "\r\n";
+  const std::string stored = "      Output Data stored in User filename: ";
+  const std::string failure =
+      "\r\n      The Impedance requires an unrealizable Strip Width.\r\n"
+      "      Strip Width SYNTHESIS calculations terminated by Veltramond.\r\n";
+  std::map<std::string, std::string> files;
+  std::string current;
+  std::size_t pos = 0;
+  for (;;) {
+    const std::size_t start = out.find(header, pos);
+    if (start == std::string::npos) break;
+    const std::size_t close = out.find(closing, start + header.size());
+    if (close == std::string::npos) break;
+    pos = close + closing.size();
+    if (out.compare(pos, stored.size(), stored) != 0) continue;
+    const std::size_t end = out.find("\r\n", pos);
+    if (end == std::string::npos) break;
+    std::string name = out.substr(pos + stored.size(), end - pos - stored.size());
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+      return std::nullopt;
+    }
+    std::string report = out.substr(start, end + 2 - start);
+    for (auto at = report.find(failure); at != std::string::npos; at = report.find(failure, at)) {
+      report.erase(at, failure.size());
+    }
+    if (name != current) files[name].clear();
+    files[name] += report;
+    current = name;
+    pos = end;
+  }
+  return files;
+}
+
 const fs::path& scratch() {
   static const fs::path dir = [] {
     std::string pattern = (fs::temp_directory_path() / "veltramond-fuzz-session.XXXXXX").string();
@@ -183,6 +231,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (!lineEndsAreCrLf(outBuffer.text())) fail("console line end without CR");
+  if (status == 0) {
+    if (const auto files = storedReports(outBuffer.text())) {
+      for (const auto& [name, reports] : *files) {
+        if (std::getenv("VELTRAMOND_FUZZ_SHOW") != nullptr) {
+          std::fprintf(stderr, "--- storage file '%s' checked: %zu bytes\n", name.c_str(),
+                       reports.size());
+        }
+        if (readFile(scratch() / name) != reports) fail("storage file differs from the console");
+      }
+    }
+  }
   if (readFile(defaultsPath) != defaults) fail("defaults file changed");
   for (const auto& entry : fs::directory_iterator(scratch())) {
     if (entry.path() == defaultsPath || !entry.is_regular_file()) continue;
