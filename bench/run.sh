@@ -72,17 +72,28 @@ count_rows() {
     END { print n + 0 }'
 }
 
-echo "== whole runs (console output piped to a file)"
-printf '%-12s %8s %9s %12s %12s\n' report rows seconds rows/second "peak RSS KiB"
+echo "== whole runs (console output piped to a file; best of 3 runs by wall time)"
+printf '%-12s %8s %8s %8s %12s %13s\n' report rows "wall s" "CPU s" "rows/s wall" "peak RSS KiB"
 for kind in impedance sensitivity frequency synthesis1 synthesis2; do
   for rows in 1000 100000; do
     session "$kind" "$rows" >"$work/input.txt"
-    (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.txt" \
-       "$build/veltramond" <input.txt >out.txt) || true
-    read -r seconds rss <"$work/time.txt"
+    best=""
+    for _ in 1 2 3; do
+      start=$(date +%s.%N)
+      (cd "$work" && /usr/bin/time -f '%U %S %M' -o "$work/time.txt" \
+         "$build/veltramond" <input.txt >out.txt) || true
+      end=$(date +%s.%N)
+      read -r user sys rss <"$work/time.txt"
+      wall=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
+      if [[ -z "$best" ]] || awk -v w="$wall" -v b="$best" 'BEGIN { exit !(w < b) }'; then
+        best="$wall"
+        cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
+        best_rss="$rss"
+      fi
+    done
     counted=$(count_rows "$work/out.txt")
     if grep -q unrealizable "$work/out.txt"; then echo "warning: a synthesis failed in $kind" >&2; fi
-    rate=$(awk -v n="$counted" -v s="$seconds" 'BEGIN { if (s > 0) printf "%.0f", n / s; else print "-" }')
-    printf '%-12s %8s %9s %12s %12s\n' "$kind" "$counted" "$seconds" "$rate" "$rss"
+    rate=$(awk -v n="$counted" -v s="$best" 'BEGIN { printf "%.0f", n / s }')
+    printf '%-12s %8s %8s %8s %12s %13s\n' "$kind" "$counted" "$best" "$cpu" "$rate" "$best_rss"
   done
 done

@@ -46,6 +46,12 @@ const fs::path& scratch() {
   return dir;
 }
 
+// Removes the scratch folder when the process ends normally.
+void removeScratch() {
+  std::error_code ec;
+  fs::remove_all(scratch(), ec);
+}
+
 // The text of each line's label shown in the messages.
 constexpr std::array<const char*, 17> kShown = {
     "1st line.  ", "Analysis Fr", "MAX Frequen", "MIN Frequen", "Step Freq:F", "Dielec Cons",
@@ -100,6 +106,12 @@ std::array<NumberLine, 18> numberLines() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  scratch();
+  std::atexit(removeScratch);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const auto kNumbers = numberLines();

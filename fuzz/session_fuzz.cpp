@@ -167,6 +167,14 @@ const fs::path& scratch() {
   return dir;
 }
 
+// Removes the scratch folder when the process ends normally.
+void removeScratch() {
+  std::error_code ec;
+  const fs::path outer = scratch().parent_path();
+  fs::permissions(outer, fs::perms::owner_all, ec);
+  fs::remove_all(outer, ec);
+}
+
 void dropRoot() {
   if (::geteuid() != 0) return;
   constexpr gid_t kNogroup = 65534;
@@ -185,6 +193,7 @@ void emptyScratch() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   dropRoot();
   scratch();
+  std::atexit(removeScratch);
   return 0;
 }
 
