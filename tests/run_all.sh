@@ -12,10 +12,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The sanitized tests run in one process: a sanitized process takes a good
-# part of a second to start, which ctest would pay once per test.
+# The sanitized build is optimised at -O1 only (it compiles in two thirds of
+# the time of -O2), and its tests run in one process: a sanitized process
+# takes a good part of a second to start, which ctest would pay once per test.
 if [[ -z "${SKIP_SANITIZER_BUILD:-}" ]]; then
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRAMOND_SANITIZE=ON
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DVELTRAMOND_SANITIZE=ON
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
