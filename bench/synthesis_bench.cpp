@@ -1,11 +1,13 @@
 // Synthesised widths per second over 10 to 200 ohms in 1-ohm steps, on each
 // substrate of bench/line_cases.h (cover 10 substrate heights up, 1-ounce
 // strip, 10 GHz), with the line evaluations each synthesis made: the mean,
-// the median and the most over the sweep, and the number of impedances for
-// which no width was found.
+// the median and the most over the sweep. Impedances whose closed-form width
+// is unrealizable (below 0.0009 inch) are counted and left out of the timing:
+// they end before the first evaluation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,43 +37,49 @@ void BM_mswh(benchmark::State& state) {
   const float t = 0.0014f;
   const float f = 10.0f;
 
-  // One traced sweep for the evaluation counts.
+  // One traced sweep: the impedances that have a realizable width, and the
+  // line evaluations each of their syntheses made.
+  std::vector<float> realizable;
   std::vector<int> evaluations;
-  int failures = 0;
   {
     QuietConsole q;
     Results r;
     MswhTrace trace;
     for (int i = 0; i < kImpedances; ++i) {
+      const float zod = kFirstZ + static_cast<float>(i);
       int isyne = 0;
       float w = 0.0f;
-      mswh(r, q.con, s.er, f, s.h1, h2, isyne, t, w, kFirstZ + static_cast<float>(i), trace);
+      mswh(r, q.con, s.er, f, s.h1, h2, isyne, t, w, zod, trace);
+      if (isyne != 0) continue;
+      realizable.push_back(zod);
       evaluations.push_back(trace.evaluations);
-      if (isyne != 0) ++failures;
     }
+  }
+  if (realizable.empty()) {
+    state.SkipWithError("no realizable width");
+    return;
   }
   std::sort(evaluations.begin(), evaluations.end());
   double sum = 0;
   for (int e : evaluations) sum += e;
 
+  // Timed: the syntheses of the realizable impedances.
+  QuietConsole q;
+  Results r;
   for (auto _ : state) {
-    state.PauseTiming();
-    QuietConsole q;
-    state.ResumeTiming();
-    Results r;
-    for (int i = 0; i < kImpedances; ++i) {
+    for (float zod : realizable) {
       int isyne = 0;
       float w = 0.0f;
-      mswh(r, q.con, s.er, f, s.h1, h2, isyne, t, w, kFirstZ + static_cast<float>(i));
+      mswh(r, q.con, s.er, f, s.h1, h2, isyne, t, w, zod);
       benchmark::DoNotOptimize(w);
     }
   }
-  state.SetItemsProcessed(state.iterations() * kImpedances);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(realizable.size()));
   state.SetLabel(s.name);
   state.counters["evals_mean"] = sum / static_cast<double>(evaluations.size());
   state.counters["evals_median"] = evaluations[evaluations.size() / 2];
   state.counters["evals_max"] = evaluations.back();
-  state.counters["failures"] = failures;
+  state.counters["unrealizable"] = kImpedances - static_cast<int>(realizable.size());
 }
 BENCHMARK(BM_mswh)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
