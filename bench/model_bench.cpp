@@ -43,7 +43,7 @@ template <typename Evaluate>
 void runCases(benchmark::State& state, Evaluate evaluate) {
   const auto& cases = prepared();
   std::size_t i = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     evaluate(cases[i]);
     if (++i == cases.size()) i = 0;
   }

@@ -66,7 +66,7 @@ void BM_mswh(benchmark::State& state) {
   // Timed: the syntheses of the realizable impedances.
   QuietConsole q;
   Results r;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (float zod : realizable) {
       int isyne = 0;
       float w = 0.0f;
