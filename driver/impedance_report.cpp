@@ -1,10 +1,9 @@
 // Impedance report: static and dispersive impedance, effective dielectric
 // constant and losses for each width of a sweep or each synthesised width.
-#include "design/mswh.h"
 #include "driver/output_fields.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
-#include "driver/row_value.h"
+#include "driver/row_width.h"
 #include "models/msimp.h"
 #include "models/mslos.h"
 #include "models/mszo.h"
@@ -37,12 +36,11 @@ void impedanceReport(State& st, Console& con, ReportValues& rv) {
   const int l = st.blk1.l;
   for (rv.il = 0; rv.il <= l; ++rv.il) {
     if (st.blk1.ifunc != 2) {
-      rv.w = rowValue(d.wmin, rv.il, st.blk3.wstep);
+      sweptWidth(st, rv);
       msimp(r.msimp1, d.er, d.h1, d.h2, d.t, rv.w);
       mszo(r.mszo1, r.msimp1.ef, d.er, rv.f, d.h1, rv.w, r.msimp1.zo);
     } else {
-      rv.zod = rowValue(st.blk3.zmin, rv.il, st.blk3.zstep);
-      mswh(r, con, d.er, rv.f, d.h1, d.h2, rv.isyne, d.t, rv.w, rv.zod);
+      synthesisedWidth(st, con, rv);
       if (rv.isyne != 0) return;
       r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
     }

@@ -1,11 +1,10 @@
 // Sensitivity report: the normalised sensitivities of the dispersive
 // impedance for each width of a sweep or each synthesised width.
 #include "design/mssen.h"
-#include "design/mswh.h"
 #include "driver/output_fields.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
-#include "driver/row_value.h"
+#include "driver/row_width.h"
 
 namespace veltramond {
 namespace {
@@ -39,10 +38,9 @@ void sensitivityReport(State& st, Console& con, ReportValues& rv) {
   for (rv.il = 0; rv.il <= l; ++rv.il) {
     const bool synthesis = st.blk1.ifunc == 2;
     if (!synthesis) {
-      rv.w = rowValue(d.wmin, rv.il, st.blk3.wstep);
+      sweptWidth(st, rv);
     } else {
-      rv.zod = rowValue(st.blk3.zmin, rv.il, st.blk3.zstep);
-      mswh(r, con, d.er, rv.f, d.h1, d.h2, rv.isyne, d.t, rv.w, rv.zod);
+      synthesisedWidth(st, con, rv);
       if (rv.w < 0.0005f) {
         printSynthesisStop(con);
         return;
