@@ -8,28 +8,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "bench/line_cases.h"
 #include "design/mswh.h"
 #include "design/mswh_trace.h"
-#include "driver/console.h"
-#include "driver/state.h"
+#include "models/line_results.h"
 
 namespace veltramond::bench {
 namespace {
 
 constexpr float kFirstZ = 10.0f;
 constexpr int kImpedances = 191;  // 10, 11, ..., 200 ohms
-
-// A console for the failure path's pause: as many empty lines as it may ask.
-struct QuietConsole {
-  std::istringstream in{std::string(kImpedances + 1, '\n')};
-  std::ostringstream out;
-  Console con{in, out};
-};
 
 void BM_mswh(benchmark::State& state) {
   const Substrate& s = substrates()[static_cast<std::size_t>(state.range(0))];
@@ -42,14 +32,13 @@ void BM_mswh(benchmark::State& state) {
   std::vector<float> realizable;
   std::vector<int> evaluations;
   {
-    QuietConsole q;
     Results r;
     MswhTrace trace;
     for (int i = 0; i < kImpedances; ++i) {
       const float zod = kFirstZ + static_cast<float>(i);
       int isyne = 0;
       float w = 0.0f;
-      mswh(r, q.con, s.er, f, s.h1, h2, isyne, t, w, zod, trace);
+      mswh(r, s.er, f, s.h1, h2, isyne, t, w, zod, trace);
       if (isyne != 0) continue;
       realizable.push_back(zod);
       evaluations.push_back(trace.evaluations);
@@ -64,13 +53,12 @@ void BM_mswh(benchmark::State& state) {
   for (int e : evaluations) sum += e;
 
   // Timed: the syntheses of the realizable impedances.
-  QuietConsole q;
   Results r;
   for ([[maybe_unused]] auto _ : state) {
     for (float zod : realizable) {
       int isyne = 0;
       float w = 0.0f;
-      mswh(r, q.con, s.er, f, s.h1, h2, isyne, t, w, zod);
+      mswh(r, s.er, f, s.h1, h2, isyne, t, w, zod);
       benchmark::DoNotOptimize(w);
     }
   }

@@ -1,7 +1,7 @@
 // Normalised sensitivities of the dispersive impedance.
 #pragma once
 
-#include "driver/state.h"
+#include "models/line_results.h"
 
 namespace veltramond {
 

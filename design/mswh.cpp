@@ -30,15 +30,6 @@ bool positiveFinite(float x) {
   return std::isfinite(x) && x > 0.0f;
 }
 
-// The message of a synthesis that ends without a width, on the console only,
-// and the pause that lets the user read it.
-void reportNoWidth(Console& con) {
-  con.line("");
-  con.line("      The Impedance requires an unrealizable Strip Width.");
-  con.line("      Strip Width SYNTHESIS calculations terminated by Veltramond.");
-  con.pause();
-}
-
 // The line being synthesised, evaluated at trial widths.
 class TrialLine {
  public:
@@ -91,8 +82,8 @@ MswhEnd searchWidth(TrialLine& line, float& w, float zod) {
   }
 }
 
-void synthesize(Results& r, Console& con, float er, float f, float h1, float h2, int& isyne,
-                float t, float& w, float zod, MswhTrace* trace) {
+void synthesize(Results& r, float er, float f, float h1, float h2, int& isyne, float t, float& w,
+                float zod, MswhTrace* trace) {
   isyne = 0;
   const float estimate = wheelerWidth(er, h1, zod);
   if (trace != nullptr) trace->estimate = estimate;
@@ -118,20 +109,19 @@ void synthesize(Results& r, Console& con, float er, float f, float h1, float h2,
   if (end == MswhEnd::kMatched) return;
 
   isyne = 1;
-  reportNoWidth(con);
 }
 
 }  // namespace
 
-void mswh(Results& r, Console& con, float er, float f, float h1, float h2, int& isyne, float t,
-          float& w, float zod) {
-  synthesize(r, con, er, f, h1, h2, isyne, t, w, zod, nullptr);
+void mswh(Results& r, float er, float f, float h1, float h2, int& isyne, float t, float& w,
+          float zod) {
+  synthesize(r, er, f, h1, h2, isyne, t, w, zod, nullptr);
 }
 
-void mswh(Results& r, Console& con, float er, float f, float h1, float h2, int& isyne, float t,
-          float& w, float zod, MswhTrace& trace) {
+void mswh(Results& r, float er, float f, float h1, float h2, int& isyne, float t, float& w,
+          float zod, MswhTrace& trace) {
   trace = MswhTrace{};
-  synthesize(r, con, er, f, h1, h2, isyne, t, w, zod, &trace);
+  synthesize(r, er, f, h1, h2, isyne, t, w, zod, &trace);
 }
 
 }  // namespace veltramond

@@ -33,7 +33,7 @@ struct MswhTrace {
 };
 
 // mswh of design/mswh.h that also fills `trace` (cleared first).
-void mswh(Results& r, Console& con, float er, float f, float h1, float h2, int& isyne, float t,
-          float& w, float zod, MswhTrace& trace);
+void mswh(Results& r, float er, float f, float h1, float h2, int& isyne, float t, float& w,
+          float zod, MswhTrace& trace);
 
 }  // namespace veltramond

@@ -1,13 +1,11 @@
 // Frequency report: one line swept in frequency, with its wavelength,
 // dispersive impedance, unloaded Q, losses and higher-order-mode cutoffs.
+#include "design/line_analysis.h"
+#include "driver/design_line.h"
 #include "driver/output_fields.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_value.h"
-#include "models/msimp.h"
-#include "models/mslos.h"
-#include "models/msmode.h"
-#include "models/mszo.h"
 
 namespace veltramond {
 namespace {
@@ -52,13 +50,14 @@ void frequencyReport(State& st, Console& con, ReportValues& rv) {
   printWidthLine(con, rv.w, whtemp, thtemp);
   printHeadings(con);
 
-  msimp(r.msimp1, d.er, d.h1, d.h2, d.t, rv.w);
-  msmode(r.msmod1, r.msimp1.ef, d.er, d.h1, r.msimp1.zo);
+  // The cutoffs do not depend on the frequency: one static model before the
+  // rows, and every row analyses the same line anew at its frequency.
+  const LineDesign line = designLine(d);
+  analyseCutoffs(r, line, rv.w);
   const int l = st.blk1.l;
   for (rv.il = 0; rv.il <= l; ++rv.il) {
     rv.f = rowValue(st.blk3.fmin, rv.il, st.blk3.fstep);
-    mszo(r.mszo1, r.msimp1.ef, d.er, rv.f, d.h1, rv.w, r.msimp1.zo);
-    mslos(r, d.er, rv.f, d.h1, d.h2, d.res, d.sr, d.t, d.tlos, rv.w);
+    analyseLine(r, line, rv.f, rv.w);
     printRow(con, r, rv.f);
   }
   printCutoffs(con, r.msmod1);

@@ -1,12 +1,11 @@
 // Impedance report: static and dispersive impedance, effective dielectric
 // constant and losses for each width of a sweep or each synthesised width.
+#include "design/line_analysis.h"
+#include "driver/design_line.h"
 #include "driver/output_fields.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_width.h"
-#include "models/msimp.h"
-#include "models/mslos.h"
-#include "models/mszo.h"
 
 namespace veltramond {
 namespace {
@@ -29,22 +28,21 @@ void printRow(Console& con, const Results& r, float w) {
 }  // namespace
 
 void impedanceReport(State& st, Console& con, ReportValues& rv) {
-  const Blk2& d = st.blk2;
+  const LineDesign line = designLine(st.blk2);
   Results& r = st.results;
   printParameterBlock(con, st, rv.f);
   printHeadings(con);
   const int l = st.blk1.l;
   for (rv.il = 0; rv.il <= l; ++rv.il) {
-    if (st.blk1.ifunc != 2) {
+    const bool synthesis = st.blk1.ifunc == 2;
+    if (!synthesis) {
       sweptWidth(st, rv);
-      msimp(r.msimp1, d.er, d.h1, d.h2, d.t, rv.w);
-      mszo(r.mszo1, r.msimp1.ef, d.er, rv.f, d.h1, rv.w, r.msimp1.zo);
     } else {
       synthesisedWidth(st, con, rv);
       if (rv.isyne != 0) return;
-      r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
     }
-    mslos(r, d.er, rv.f, d.h1, d.h2, d.res, d.sr, d.t, d.tlos, rv.w);
+    analyseLine(r, line, rv.f, rv.w);
+    if (synthesis) r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
     printRow(con, r, rv.w);
     if (rv.w < 0.0005f) {
       printSynthesisStop(con);

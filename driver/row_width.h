@@ -2,8 +2,10 @@
 // the width synthesised for the row's target impedance in SYNTHESIS.
 #pragma once
 
-#include "design/mswh.h"
+#include "design/line_analysis.h"
 #include "driver/console.h"
+#include "driver/design_line.h"
+#include "driver/no_width_message.h"
 #include "driver/report_values.h"
 #include "driver/row_value.h"
 #include "driver/state.h"
@@ -14,11 +16,12 @@ inline void sweptWidth(const State& st, ReportValues& rv) {
   rv.w = rowValue(st.blk2.wmin, rv.il, st.blk3.wstep);
 }
 
-// Sets rv.zod and synthesises rv.w for it; rv.isyne tells whether it failed.
+// Sets rv.zod and synthesises rv.w for it; rv.isyne tells whether it failed,
+// and a failure has been shown on the console.
 inline void synthesisedWidth(State& st, Console& con, ReportValues& rv) {
-  const Blk2& d = st.blk2;
   rv.zod = rowValue(st.blk3.zmin, rv.il, st.blk3.zstep);
-  mswh(st.results, con, d.er, rv.f, d.h1, d.h2, rv.isyne, d.t, rv.w, rv.zod);
+  rv.isyne = synthesiseWidth(st.results, designLine(st.blk2), rv.f, rv.zod, rv.w);
+  if (rv.isyne != 0) reportNoWidth(con);
 }
 
 }  // namespace veltramond

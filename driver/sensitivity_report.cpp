@@ -1,6 +1,7 @@
 // Sensitivity report: the normalised sensitivities of the dispersive
 // impedance for each width of a sweep or each synthesised width.
-#include "design/mssen.h"
+#include "design/line_analysis.h"
+#include "driver/design_line.h"
 #include "driver/output_fields.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
@@ -30,7 +31,7 @@ void printRow(Console& con, const Results& r, float w) {
 }  // namespace
 
 void sensitivityReport(State& st, Console& con, ReportValues& rv) {
-  const Blk2& d = st.blk2;
+  const LineDesign line = designLine(st.blk2);
   Results& r = st.results;
   printParameterBlock(con, st, rv.f);
   printHeadings(con);
@@ -47,7 +48,7 @@ void sensitivityReport(State& st, Console& con, ReportValues& rv) {
       }
       if (rv.isyne != 0) return;
     }
-    mssen(r, d.er, rv.f, d.h1, d.h2, d.t, rv.w);
+    analyseSensitivities(r, line, rv.f, rv.w);
     if (synthesis) r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
     printRow(con, r, rv.w);
   }

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
-#include "design/mswh.h"
+#include "design/line_analysis.h"
+#include "driver/design_line.h"
+#include "driver/no_width_message.h"
 #include "driver/output_fields.h"
 
 namespace veltramond {
@@ -24,16 +26,23 @@ std::string proposalLine(const std::string& zo, float w, float ftemp) {
          " Inches at Fo =" + fixed(ftemp, 7, 3) + " GHz.";
 }
 
+// One proposal's synthesis; a failure is shown, and waits for the user,
+// before the dialog goes on.
+int synthesise(State& st, Console& con, float ftemp, float zotemp, float& w) {
+  const int isyne = synthesiseWidth(st.results, designLine(st.blk2), ftemp, zotemp, w);
+  if (isyne != 0) reportNoWidth(con);
+  return isyne;
+}
+
 }  // namespace
 
 void proposedWidths(State& st, Console& con, float fmax) {
-  const Blk2& b2 = st.blk2;
   const float ftemp = (fmax + st.blk3.fmin) * 0.5f;
   int isyne = 0;
   float w = 0.0f;
 
   float zotemp = 20.0f;
-  mswh(st.results, con, b2.er, ftemp, b2.h1, b2.h2, isyne, b2.t, w, zotemp);
+  isyne = synthesise(st, con, ftemp, zotemp, w);
   const float w20 = w;
 
   float w100 = 0.0f;
@@ -41,13 +50,13 @@ void proposedWidths(State& st, Console& con, float fmax) {
   for (const Proposal& high : kHighImpedances) {
     zotemp = high.zotemp;
     var = high.var;
-    mswh(st.results, con, b2.er, ftemp, b2.h1, b2.h2, isyne, b2.t, w, zotemp);
+    isyne = synthesise(st, con, ftemp, zotemp, w);
     w100 = w;
     if (isyne == 0) break;
   }
 
   zotemp = 50.0f;
-  mswh(st.results, con, b2.er, ftemp, b2.h1, b2.h2, isyne, b2.t, w, zotemp);
+  isyne = synthesise(st, con, ftemp, zotemp, w);
   const float w50 = w;
 
   con.line("");

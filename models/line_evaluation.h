@@ -2,7 +2,7 @@
 // with its static results.
 #pragma once
 
-#include "driver/state.h"
+#include "models/line_results.h"
 
 namespace veltramond {
 

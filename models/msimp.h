@@ -1,7 +1,7 @@
 // Static (quasi-TEM) impedance model of a microstrip line.
 #pragma once
 
-#include "driver/state.h"
+#include "models/line_results.h"
 
 namespace veltramond {
 

@@ -1,7 +1,7 @@
 // Conductor, dielectric and radiation losses, unloaded Q and wavelength.
 #pragma once
 
-#include "driver/state.h"
+#include "models/line_results.h"
 
 namespace veltramond {
 

@@ -1,7 +1,7 @@
 // Cutoff frequencies of the first TE and TM higher-order modes.
 #pragma once
 
-#include "driver/state.h"
+#include "models/line_results.h"
 
 namespace veltramond {
 

@@ -1,7 +1,7 @@
 // Frequency dispersion of the effective dielectric constant and impedance.
 #pragma once
 
-#include "driver/state.h"
+#include "models/line_results.h"
 
 namespace veltramond {
 

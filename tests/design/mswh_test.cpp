@@ -4,23 +4,14 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <tuple>
 
 #include "design/mswh_trace.h"
-#include "driver/console.h"
-#include "driver/run_stop.h"
 #include "models/line_evaluation.h"
 
 namespace veltramond {
 namespace {
-
-// What a synthesis that finds no width shows on the console.
-const std::string kNoWidthMessage =
-    "\r\n"
-    "      The Impedance requires an unrealizable Strip Width.\r\n"
-    "      Strip Width SYNTHESIS calculations terminated by Veltramond.\r\n";
 
 struct Line {
   float er;
@@ -77,34 +68,16 @@ void expectSameRecords(const Results& a, const Results& b) {
 
 class MswhTest : public ::testing::Test {
  protected:
-  // One synthesis with `answers` waiting at the console and `entry` in w.
-  void synthesize(const Line& l, float zod, const std::string& answers = "",
-                  float entry = std::numeric_limits<float>::quiet_NaN()) {
-    in_.str(answers);
-    in_.clear();
-    out_.str("");
+  // One synthesis with `entry` in w.
+  void synthesize(const Line& l, float zod, float entry = std::numeric_limits<float>::quiet_NaN()) {
     w = entry;
-    mswh(r, con_, l.er, l.f, l.h1, l.h2, isyne, l.t, w, zod, trace);
-  }
-
-  std::string printed() const { return out_.str(); }
-
-  // The console input the synthesis left unread.
-  std::string unread() {
-    std::string rest;
-    std::getline(in_, rest, '\0');
-    return rest;
+    mswh(r, l.er, l.f, l.h1, l.h2, isyne, l.t, w, zod, trace);
   }
 
   Results r = markedResults();
   int isyne = 1;  // a success must clear it
   float w = 0.0f;
   MswhTrace trace;
-
- private:
-  std::istringstream in_;
-  std::ostringstream out_;
-  Console con_{in_, out_};
 };
 
 // --- Success ---------------------------------------------------------------
@@ -138,7 +111,6 @@ TEST_P(MswhMatches, EndsOnTheWidthOfTheTargetImpedance) {
   if (line.f == 0.0f) {
     EXPECT_LT(relativeError(zod, r.msimp1.zo), 0.0001);
   }
-  EXPECT_EQ(printed(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Substrates, MswhMatches,
@@ -169,13 +141,13 @@ INSTANTIATE_TEST_SUITE_P(Substrates, MswhMatches,
 
 TEST_F(MswhTest, TheWidthOnEntryPlaysNoPart) {
   const Line line{6.15f, 12.0f, 0.025f, 0.25f, 0.0007f};
-  synthesize(line, 50.0f, "", 0.0f);
+  synthesize(line, 50.0f, 0.0f);
   const float found = w;
   const Results records = r;
   for (const float entry : {std::numeric_limits<float>::quiet_NaN(), -1.0f, 1e30f, 2.0f * found}) {
     SCOPED_TRACE(entry);
     r = markedResults();
-    synthesize(line, 50.0f, "", entry);
+    synthesize(line, 50.0f, entry);
     EXPECT_EQ(isyne, 0);
     EXPECT_EQ(w, found);
     expectSameRecords(r, records);
@@ -293,15 +265,13 @@ std::ostream& operator<<(std::ostream& os, const NoWidthCase& c) {
 
 class MswhFindsNoWidth : public MswhTest, public ::testing::WithParamInterface<NoWidthCase> {};
 
-TEST_P(MswhFindsNoWidth, ShowsTheMessageReadsOneLineAndKeepsTheRecords) {
+TEST_P(MswhFindsNoWidth, FailsAndKeepsTheRecords) {
   const auto& c = GetParam();
-  synthesize(c.line, c.zod, "  12.5\nnext answer\n", 0.5f);
+  synthesize(c.line, c.zod, 0.5f);
 
   EXPECT_EQ(isyne, 1);
   EXPECT_EQ(trace.end, c.end);
   EXPECT_LE(trace.evaluations, kMswhEvaluationLimit);
-  EXPECT_EQ(printed(), kNoWidthMessage);
-  EXPECT_EQ(unread(), "next answer\n");
   expectSameRecords(r, markedResults());
   // w is the closed-form start
   if (std::isnan(trace.estimate)) {
@@ -358,18 +328,11 @@ TEST_F(MswhTest, AStartOfExactly0_0009InchIsSearched) {
   synthesize(air, zod);
   EXPECT_EQ(trace.estimate, 0.0009f);
   EXPECT_EQ(isyne, 0);
-  EXPECT_EQ(printed(), "");
 
-  synthesize(air, std::nextafter(zod, 1000.0f), "\n");
+  synthesize(air, std::nextafter(zod, 1000.0f));
   EXPECT_LT(trace.estimate, 0.0009f);
   EXPECT_EQ(trace.end, MswhEnd::kUnrealizable);
   EXPECT_EQ(isyne, 1);
-}
-
-TEST_F(MswhTest, AnUnreadableOrMissingEntryAtThePauseStopsTheRun) {
-  const Line line{9.8f, 10.0f, 0.01f, 0.1f, 0.0014f};
-  EXPECT_THROW(synthesize(line, 130.0f, "go on\n"), RunStop);
-  EXPECT_THROW(synthesize(line, 130.0f, ""), RunStop);
 }
 
 }  // namespace
