@@ -1,0 +1,67 @@
+#include "batch/input_columns.h"
+
+#include <cctype>
+
+namespace veltramond::batch {
+
+namespace {
+
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+}  // namespace
+
+const std::array<InputColumn, inputCount>& inputColumns() {
+  static const std::array<InputColumn, inputCount> columns = {{
+      {Input::er, "er", "", "relative dielectric constant of the substrate, at least 1"},
+      {Input::h1, "h1", "length", "substrate height, above 0.001 inch"},
+      {Input::h2, "h2", "length",
+       "top-cover height above the substrate, not below h1; empty or no column: no cover"},
+      {Input::t, "t", "length", "strip thickness, 0 to h1; default 0.0014 inch (1 ounce)"},
+      {Input::w, "w", "length", "strip width to analyse, above 0.0009 inch"},
+      {Input::z, "z", "ohm", "impedance to synthesise the width for, at least 5 ohms"},
+      {Input::f, "f", "GHz", "frequency of dispersion, losses and sensitivities, at least 0"},
+      {Input::tand, "tand", "", "loss tangent of the substrate, at least 0; default 0"},
+      {Input::sigma, "sigma", "S/m", "conductivity of the strip, above 0; default 58000000"},
+      {Input::roughness, "roughness", "micro-inch",
+       "RMS surface roughness of the strip, at least 0; default 5"},
+  }};
+  return columns;
+}
+
+ColumnMap::ColumnMap(const std::vector<std::string>& header) : width_(header.size()) {
+  for (std::size_t cell = 0; cell < header.size(); ++cell) {
+    const std::string name = lowerCase(trimmed(header[cell]));
+    if (name.empty()) {
+      throw HeaderError("column " + std::to_string(cell + 1) + " of the header has no name");
+    }
+    const InputColumn* found = nullptr;
+    for (const InputColumn& column : inputColumns()) {
+      if (column.name == name) found = &column;
+    }
+    if (found == nullptr) {
+      throw HeaderError("unknown column \"" + std::string(trimmed(header[cell])) +
+                        "\" (the columns are er, h1, h2, t, w, z, f, tand, sigma, roughness)");
+    }
+    auto& at = cells_[static_cast<std::size_t>(found->input)];
+    if (at.has_value()) throw HeaderError("column \"" + name + "\" appears twice");
+    at = cell;
+  }
+  if (!cellOf(Input::w) && !cellOf(Input::z)) {
+    throw HeaderError(
+        "neither a w column (widths to analyse) nor a z column (impedances to "
+        "synthesise)");
+  }
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace veltramond::batch

@@ -1,0 +1,54 @@
+// The columns of a batch input, found by their header names in any order.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltramond::batch {
+
+enum class Input { er, h1, h2, t, w, z, f, tand, sigma, roughness };
+inline constexpr std::size_t inputCount = 10;
+
+struct InputColumn {
+  Input input;
+  std::string_view name;  // as the header names it
+  std::string_view unit;  // for the usage text
+  std::string_view meaning;
+};
+
+// Every input column, in the order of the usage text.
+const std::array<InputColumn, inputCount>& inputColumns();
+
+// A header that cannot be used: an unknown or repeated name, an empty name,
+// or neither w nor z.
+class HeaderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Where each input stands in a record: its cell index, or none when the
+// header has no such column.
+class ColumnMap {
+ public:
+  // Reads the header's names (blanks around a name and letter case do not
+  // matter). Throws HeaderError.
+  explicit ColumnMap(const std::vector<std::string>& header);
+
+  std::optional<std::size_t> cellOf(Input input) const {
+    return cells_[static_cast<std::size_t>(input)];
+  }
+  std::size_t width() const { return width_; }
+
+ private:
+  std::array<std::optional<std::size_t>, inputCount> cells_{};
+  std::size_t width_ = 0;
+};
+
+// The text of a cell with the blanks and tabs around it removed.
+std::string_view trimmed(std::string_view text);
+
+}  // namespace veltramond::batch
