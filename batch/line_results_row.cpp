@@ -51,11 +51,12 @@ ComputedRow computeLineRow(const RowInputs& used) {
 
   if (const auto z = used[Input::z]) {
     if (synthesiseWidth(r, line, f, *z, out.w) != 0) {
-      row.problem = "z " + shortest(*z) + " ohm needs an unrealizable strip width";
+      row.problem = "z " + shortestFixed(*z) + " ohm needs an unrealizable strip width";
       return row;
     }
     if (out.w < smallestMadeWidth) {
-      row.problem = "z " + shortest(*z) + " ohm needs a strip width of " + shortest(out.w) +
+      row.problem = "z " + shortestFixed(*z) + " ohm needs a strip width of " +
+                    shortestFixed(out.w) +
                     " inch, below 0.0005 inch, the limit of manufacturing tolerances";
       return row;
     }

@@ -122,7 +122,7 @@ class RowReader {
     if (!filled(input)) problem(std::string(name) + " is missing");
   }
 
-  static std::string inches(float value) { return shortest(value) + " inch"; }
+  static std::string inches(float value) { return shortestFixed(value) + " inch"; }
 
   void checkLimits() {
     const RowInputs& u = row_.used;
@@ -135,7 +135,7 @@ class RowReader {
     if (!hasW && !hasZ) problem("neither w nor z is given");
 
     if (const auto er = u[Input::er]; er && !(*er >= smallestEr)) {
-      problem("er " + shortest(*er) + " is below 1");
+      problem("er " + shortestFixed(*er) + " is below 1");
     }
     const auto h1 = u[Input::h1];
     if (h1 && !(*h1 > smallestH1)) problem("h1 " + inches(*h1) + " is not above 0.001 inch");
@@ -152,19 +152,19 @@ class RowReader {
       problem("w " + inches(*w) + " is not above 0.0009 inch");
     }
     if (const auto z = u[Input::z]; z && !(*z >= smallestZ)) {
-      problem("z " + shortest(*z) + " ohm is below 5 ohm");
+      problem("z " + shortestFixed(*z) + " ohm is below 5 ohm");
     }
     if (const auto f = u[Input::f]; f && *f < 0.0f)
-      problem("f " + shortest(*f) + " GHz is negative");
+      problem("f " + shortestFixed(*f) + " GHz is negative");
     if (const auto tand = u[Input::tand]; tand && *tand < 0.0f) {
-      problem("tand " + shortest(*tand) + " is negative");
+      problem("tand " + shortestFixed(*tand) + " is negative");
     }
     if (u[Input::t] != 0.0f) {
       if (const auto sigma = u[Input::sigma]; sigma && !(*sigma > 0.0f)) {
-        problem("sigma " + shortest(*sigma) + " S/m is not above 0");
+        problem("sigma " + shortestFixed(*sigma) + " S/m is not above 0");
       }
       if (const auto rough = u[Input::roughness]; rough && *rough < 0.0f) {
-        problem("roughness " + shortest(*rough) + " micro-inch is negative");
+        problem("roughness " + shortestFixed(*rough) + " micro-inch is negative");
       }
     }
   }

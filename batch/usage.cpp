@@ -16,7 +16,9 @@ std::string usageText() {
   for (const InputColumn& column : inputColumns()) {
     std::string name = "  " + std::string(column.name);
     if (!column.unit.empty()) name += " (" + std::string(column.unit) + ")";
-    name.resize(20, ' ');
+    constexpr std::size_t indent = 20;
+    if (name.size() >= indent) name += "\r\n" + std::string(indent, ' ');
+    name.resize(name.size() < indent ? indent : name.size(), ' ');
     text += name + std::string(column.meaning) + "\r\n";
   }
   text +=

@@ -1,0 +1,170 @@
+#include "batch/line_row.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace veltramond::batch {
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+    cells.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  cells.push_back(line.substr(start));
+  return cells;
+}
+
+LineRow read(const std::string& header, const std::string& row,
+             LengthUnit unit = LengthUnit::inch) {
+  const ColumnMap columns(split(header));
+  return readLineRow(CsvRecord{2, split(row)}, columns, unit);
+}
+
+const std::string kHeader = "er,h1,h2,t,w,z,f,tand,sigma,roughness";
+
+struct LimitCase {
+  const char* name;
+  std::string row;      // cells under kHeader
+  const char* problem;  // expected in the row's problem, or "" for none
+};
+
+class RowLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(RowLimits, AreTheDialogs) {
+  const LimitCase& c = GetParam();
+  const LineRow row = read(kHeader, c.row);
+  if (std::string(c.problem).empty()) {
+    EXPECT_EQ(row.problem, "");
+  } else {
+    EXPECT_NE(row.problem.find(c.problem), std::string::npos) << row.problem;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowLimits,
+    ::testing::Values(
+        LimitCase{"AllGiven", "9.8,0.025,0.25,0.0014,0.025,,10,0.001,58e6,5", ""},
+        LimitCase{"OnlyTheRequired", "9.8,0.025,,,,50,10,,,", ""},
+        LimitCase{"ErOfAirAccepted", "1,0.025,,,0.01,,10,,,", ""},
+        LimitCase{"ErBelowAir", "0.99,0.025,,,0.01,,10,,,", "er 0.99 is below 1"},
+        LimitCase{"H1AtTheLimit", "9.8,0.001,,0,0.01,,10,,,", "h1 0.001 inch is not above"},
+        LimitCase{"H1JustAbove", "9.8,0.0011,,0,0.01,,10,,,", ""},
+        LimitCase{"CoverAtTheSubstrate", "9.8,0.025,0.025,,0.01,,10,,,", ""},
+        LimitCase{"CoverBelowTheSubstrate", "9.8,0.025,0.0249,,0.01,,10,,,",
+                  "h2 0.0249 inch is below h1 0.025 inch"},
+        LimitCase{"ThicknessOfTheSubstrate", "9.8,0.025,,0.025,0.01,,10,,,", ""},
+        LimitCase{"ThicknessAboveTheSubstrate", "9.8,0.025,,0.026,0.01,,10,,,",
+                  "t 0.026 inch is above h1"},
+        LimitCase{"NegativeThickness", "9.8,0.025,,-0.001,0.01,,10,,,",
+                  "t -0.001 inch is negative"},
+        // the default 1-ounce strip is taken unchecked, as the dialog's menu takes it
+        LimitCase{"DefaultThicknessOnAThinnerSubstrate", "9.8,0.0012,,,0.01,,10,,,", ""},
+        LimitCase{"WidthAtTheLimit", "9.8,0.025,,,0.0009,,10,,,", "w 0.0009 inch is not above"},
+        LimitCase{"WidthJustAbove", "9.8,0.025,,,0.00091,,10,,,", ""},
+        LimitCase{"ImpedanceAtTheLimit", "9.8,0.025,,,,5,10,,,", ""},
+        LimitCase{"ImpedanceBelow", "9.8,0.025,,,,4.99,10,,,", "z 4.99 ohm is below 5"},
+        LimitCase{"NoFrequencyIsStatic", "9.8,0.025,,,0.01,,0,,,", ""},
+        LimitCase{"NegativeFrequency", "9.8,0.025,,,0.01,,-1,,,", "f -1 GHz is negative"},
+        LimitCase{"NegativeLossTangent", "9.8,0.025,,,0.01,,10,-0.001,,",
+                  "tand -0.001 is negative"},
+        LimitCase{"NoConductivity", "9.8,0.025,,,0.01,,10,,0,", "sigma 0 S/m is not above 0"},
+        LimitCase{"NegativeRoughness", "9.8,0.025,,,0.01,,10,,,-1", "roughness -1 micro-inch"},
+        // a strip without thickness has no metal to check
+        LimitCase{"NoMetalWithoutThickness", "9.8,0.025,,0,0.01,,10,,0,-1", ""},
+        LimitCase{"MissingEr", "  ,0.025,,,0.01,,10,,,", "er is missing"},
+        LimitCase{"MissingFrequency", "9.8,0.025,,,0.01,,,,,", "f is missing"},
+        LimitCase{"BothWidthAndImpedance", "9.8,0.025,,,0.01,50,10,,,", "both w and z"},
+        LimitCase{"NeitherWidthNorImpedance", "9.8,0.025,,,,,10,,,", "neither w nor z"},
+        LimitCase{"Letters", "9.8,abc,,,0.01,,10,,,", "h1 \"abc\" is not a number"},
+        LimitCase{"TrailingText", "9.8,0.025mm,,,0.01,,10,,,", "h1 \"0.025mm\" is not a number"},
+        LimitCase{"Infinity", "inf,0.025,,,0.01,,10,,,", "er \"inf\" is not a number"},
+        LimitCase{"NotANumber", "9.8,0.025,,,nan,,10,,,", "w \"nan\" is not a number"},
+        LimitCase{"BeyondSinglePrecision", "9.8,0.025,,,0.01,,1e39,,,", "beyond single precision"},
+        LimitCase{"PlusSignAndBlanks", " +9.8 ,\t0.025,,,0.01,,10,,,", ""},
+        LimitCase{"TwoProblemsAtOnce", "0.5,0.025,,,0.01,,-1,,,", "er 0.5 is below 1; f -1 GHz"},
+        LimitCase{"TooFewCells", "9.8,0.025,0.25", "3 cells where the header has 10"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(LineRow, DefaultsAreA1OunceCopperStripOfFiveMicroInchesOnALosslessSubstrate) {
+  const LineRow row = read("er,h1,w,f", "9.8,0.025,0.01,10");
+  ASSERT_EQ(row.problem, "");
+  EXPECT_EQ(row.used[Input::t], 0.0014f);
+  EXPECT_EQ(row.used[Input::tand], 0.0f);
+  EXPECT_EQ(row.used[Input::sigma], 58000000.0f);
+  EXPECT_EQ(row.used[Input::roughness], 5.0f);
+  EXPECT_FALSE(row.used[Input::h2].has_value());  // no cover
+  EXPECT_FALSE(row.used[Input::z].has_value());
+}
+
+TEST(LineRow, AStripWithoutThicknessHasNoConductivityOrRoughness) {
+  const LineRow row = read("er,h1,t,w,f,sigma,roughness", "9.8,0.025,0,0.01,10,43e6,40");
+  ASSERT_EQ(row.problem, "");
+  EXPECT_EQ(row.used[Input::sigma], 0.0f);
+  EXPECT_EQ(row.used[Input::roughness], 0.0f);
+}
+
+struct UnitCase {
+  LengthUnit unit;
+  const char* length;  // typed, in the unit
+  double inches;       // the same length in inches
+  float divisor;       // the one division that converts it
+};
+
+class LengthsInUnits : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(LengthsInUnits, BecomeInchesByOneSinglePrecisionDivision) {
+  const UnitCase& c = GetParam();
+  const std::string l = c.length;
+  const LineRow row =
+      read("er,h1,h2,t,w,f", "9.8," + l + "," + l + "," + l + "," + l + ",10", c.unit);
+  ASSERT_EQ(row.problem, "");
+  const float expected = std::stof(l) / c.divisor;
+  for (Input input : {Input::h1, Input::h2, Input::t, Input::w}) {
+    ASSERT_TRUE(row.used[input].has_value());
+    EXPECT_EQ(*row.used[input], expected);
+    EXPECT_NEAR(static_cast<double>(*row.used[input]), c.inches, c.inches * 1e-7);
+  }
+  EXPECT_EQ(row.used[Input::f], 10.0f);  // not a length
+  EXPECT_EQ(row.used[Input::er], 9.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, LengthsInUnits,
+                         ::testing::Values(UnitCase{LengthUnit::inch, "0.025", 0.025, 1.0f},
+                                           UnitCase{LengthUnit::mil, "25", 0.025, 1000.0f},
+                                           UnitCase{LengthUnit::mm, "0.635", 0.025, 25.4f}));
+
+TEST(LineRow, LimitsApplyToTheLengthInInches) {
+  // 0.0254 mm is 0.001 inch, not above the limit; 0.03 mm is above it
+  EXPECT_NE(read("er,h1,w,f", "9.8,0.0254,1,10", LengthUnit::mm).problem, "");
+  EXPECT_EQ(read("er,h1,w,f", "9.8,0.03,1,10", LengthUnit::mm).problem, "");
+}
+
+TEST(LineDesignOf, TakesTheDialogsUnitsAndACoverFarAwayForNone) {
+  RowInputs used;
+  used[Input::er] = 4.4f;
+  used[Input::h1] = 0.02f;
+  used[Input::t] = 0.0007f;
+  used[Input::tand] = 0.02f;
+  used[Input::sigma] = 43000000.0f;
+  used[Input::roughness] = 5.0f;
+  const LineDesign line = lineDesignOf(used);
+  EXPECT_EQ(line.er, 4.4f);
+  EXPECT_EQ(line.h1, 0.02f);
+  EXPECT_EQ(line.t, 0.0007f);
+  EXPECT_EQ(line.tlos, 0.02f);
+  EXPECT_EQ(line.res, 43000000.0f);
+  // 5 micro-inches in metres
+  EXPECT_NEAR(static_cast<double>(line.sr), 5 * 2.54e-8, 5 * 2.54e-8 * 1e-6);
+  // beyond 100 substrate heights the models leave the cover out
+  EXPECT_GT(line.h2 / line.h1, 100.0f);
+  EXPECT_TRUE(std::isfinite(line.h2));
+}
+
+}  // namespace
+}  // namespace veltramond::batch

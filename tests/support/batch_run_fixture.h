@@ -1,0 +1,57 @@
+// veltramond-batch run in-process on a text, and its output read back.
+#pragma once
+
+#include <charconv>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+
+namespace veltramond::testing {
+
+struct BatchRun {
+  std::string out;
+  std::string err;
+  int status = 0;
+};
+
+inline BatchRun runBatchOn(const std::string& input, const std::vector<std::string>& args = {}) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  BatchRun run;
+  run.status = batch::runBatch(args, in, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// The output's lines (CR LF ends), each split at its commas; for output
+// whose cells hold no quoted commas.
+inline std::vector<std::vector<std::string>> outputCells(const std::string& out) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t from = 0;
+  for (auto end = out.find("\r\n"); end != std::string::npos; end = out.find("\r\n", from)) {
+    std::vector<std::string> cells;
+    const std::string line = out.substr(from, end - from);
+    std::size_t start = 0;
+    for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+      cells.push_back(line.substr(start, comma - start));
+      start = comma + 1;
+    }
+    cells.push_back(line.substr(start));
+    rows.push_back(cells);
+    from = end + 2;
+  }
+  return rows;
+}
+
+// A cell of the output read as a float (the shortest text reads back exact).
+inline float cellValue(const std::string& cell) {
+  float value = 0.0f;
+  std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  return value;
+}
+
+}  // namespace veltramond::testing
