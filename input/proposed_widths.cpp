@@ -38,11 +38,11 @@ int synthesise(State& st, Console& con, float ftemp, float zotemp, float& w) {
 
 void proposedWidths(State& st, Console& con, float fmax) {
   const float ftemp = (fmax + st.blk3.fmin) * 0.5f;
-  int isyne = 0;
   float w = 0.0f;
 
+  // the outcome of the 20- and 50-ohm syntheses is not tested
   float zotemp = 20.0f;
-  isyne = synthesise(st, con, ftemp, zotemp, w);
+  synthesise(st, con, ftemp, zotemp, w);
   const float w20 = w;
 
   float w100 = 0.0f;
@@ -50,13 +50,13 @@ void proposedWidths(State& st, Console& con, float fmax) {
   for (const Proposal& high : kHighImpedances) {
     zotemp = high.zotemp;
     var = high.var;
-    isyne = synthesise(st, con, ftemp, zotemp, w);
+    const int isyne = synthesise(st, con, ftemp, zotemp, w);
     w100 = w;
     if (isyne == 0) break;
   }
 
   zotemp = 50.0f;
-  isyne = synthesise(st, con, ftemp, zotemp, w);
+  synthesise(st, con, ftemp, zotemp, w);
   const float w50 = w;
 
   con.line("");
