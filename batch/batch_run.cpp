@@ -78,14 +78,40 @@ std::string inputName(const Options& options) {
   return options.file && *options.file != "-" ? *options.file : "standard input";
 }
 
-// Writes the rows; returns whether every row was computed.
-bool writeRows(const std::vector<CsvRecord>& records, const ColumnMap& columns, LengthUnit unit,
+// Reads the whole text once, so that text that is not CSV ends the run
+// before any output; returns the header's columns.
+ColumnMap checkedColumns(const std::string& text, const std::string& name) {
+  try {
+    CsvReader reader(text);
+    CsvRecord header;
+    if (!reader.next(header)) throw Unusable(name + " is empty: no header");
+    std::optional<ColumnMap> columns;
+    try {
+      columns.emplace(header.cells);
+    } catch (const HeaderError& e) {
+      throw Unusable(name + ": header: " + e.what());
+    }
+    CsvRecord record;
+    while (reader.next(record)) {
+    }
+    return *columns;
+  } catch (const CsvError& e) {
+    throw Unusable(name + " is not CSV: line " + std::to_string(e.line()) + ": " + e.what());
+  }
+}
+
+// Writes the header and a row for every record after the input's header;
+// returns whether every row was computed.
+bool writeRows(const std::string& input, const ColumnMap& columns, LengthUnit unit,
                std::ostream& out) {
   bool allComputed = true;
   std::string text = resultHeader();
-  for (std::size_t i = 1; i < records.size(); ++i) {
-    const LineRow row = readLineRow(records[i], columns, unit);
-    const std::string where = "row " + std::to_string(records[i].line) + ": ";
+  CsvReader reader(input);
+  CsvRecord record;
+  reader.next(record);  // the header
+  while (reader.next(record)) {
+    const LineRow row = readLineRow(record, columns, unit);
+    const std::string where = "row " + std::to_string(record.line) + ": ";
     if (!row.problem.empty()) {
       appendResultRow(text, row.used, nullptr, where + row.problem);
       allComputed = false;
@@ -117,21 +143,8 @@ int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
       return 0;
     }
     const std::string text = inputText(options, in);
-    std::vector<CsvRecord> records;
-    try {
-      records = readCsv(text);
-    } catch (const CsvError& e) {
-      throw Unusable(inputName(options) + " is not CSV: line " + std::to_string(e.line()) + ": " +
-                     e.what());
-    }
-    if (records.empty()) throw Unusable(inputName(options) + " is empty: no header");
-    std::optional<ColumnMap> columns;
-    try {
-      columns.emplace(records.front().cells);
-    } catch (const HeaderError& e) {
-      throw Unusable(inputName(options) + ": header: " + e.what());
-    }
-    const bool allComputed = writeRows(records, *columns, options.unit, out);
+    const ColumnMap columns = checkedColumns(text, inputName(options));
+    const bool allComputed = writeRows(text, columns, options.unit, out);
     out.flush();
     if (!out) {
       err << "veltramond-batch: the results could not be written\r\n";

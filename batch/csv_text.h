@@ -25,8 +25,29 @@ class CsvError : public std::runtime_error {
   int line_;
 };
 
-// All records of `text` (a leading UTF-8 byte-order mark is skipped).
-// Throws CsvError for a stray or unclosed quote or a NUL byte.
+// The records of `text` one by one (a leading UTF-8 byte-order mark is
+// skipped). Throws CsvError for a stray or unclosed quote or a NUL byte.
+class CsvReader {
+ public:
+  explicit CsvReader(std::string_view text);
+
+  // The next record into `record`; false at the end of the text.
+  bool next(CsvRecord& record);
+
+ private:
+  bool atEnd() const { return pos_ >= text_.size(); }
+  char peek() const { return text_[pos_]; }
+  bool lineEnd();
+  std::string nextCell();
+  std::string quotedCell();
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  bool quoted_ = false;  // the record's latest cell was quoted
+};
+
+// All records of `text`, as CsvReader reads them.
 std::vector<CsvRecord> readCsv(std::string_view text);
 
 }  // namespace veltramond::batch
