@@ -57,7 +57,7 @@ ComputedRow computeLineRow(const RowInputs& used) {
     if (out.w < smallestMadeWidth) {
       row.problem = "z " + shortestFixed(*z) + " ohm needs a strip width of " +
                     shortestFixed(out.w) +
-                    " inch, below 0.0005 inch, the limit of manufacturing tolerances";
+                    " inch: below 0.0005 inch (the limit of manufacturing tolerances)";
       return row;
     }
   } else {

@@ -98,6 +98,21 @@ TEST(BatchRun, AFailedRowGetsEmptyResultsAndItsRowNumberTheOthersAreComputed) {
   for (std::size_t i = kFirstResult; i + 1 < kColumns; ++i) EXPECT_NE(rows[5][i], "");
 }
 
+TEST(BatchRun, ASynthesisedWidthBelowManufacturingToleranceFailsItsRow) {
+  // the strip as thick as the substrate: the search ends far below the
+  // closed-form start, under 0.0005 inch, where the interactive tables stop
+  const auto run = runBatchOn("er,h1,t,z,f\n9.8,0.002,0.002,62,1\n9.8,0.002,0.002,50,1\n");
+  EXPECT_EQ(run.status, 1);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  const std::string status = rows[1].back();
+  EXPECT_EQ(status.rfind("row 2: z 62 ohm needs a strip width of 0.000", 0), 0u) << status;
+  EXPECT_NE(status.find("below 0.0005 inch"), std::string::npos) << status;
+  for (std::size_t i = kFirstResult - 1; i + 1 < kColumns; ++i) EXPECT_EQ(rows[1][i], "");
+  EXPECT_EQ(rows[2].back(), "ok");
+  EXPECT_GE(cellValue(rows[2][9]), 0.0005f);
+}
+
 TEST(BatchRun, AResultThatIsNotANumberFailsItsRowButIsShown) {
   // far outside the dispersion model's range
   const auto run = runBatchOn("er,h1,h2,w,f\n1.022,0.05,0.5,1,10\n9.8,0.025,0.25,0.025,10\n");
