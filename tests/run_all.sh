@@ -16,7 +16,8 @@ missing=()
 command -v groff >/dev/null || missing+=(groff-base)
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
-    echo "The tests need the Debian packages: ${missing[*]} (as root: apt-get install ${missing[*]})" >&2
+    echo "The tests need the Debian packages ${missing[*]}:" \
+      "apt-get install ${missing[*]} (as root)" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive

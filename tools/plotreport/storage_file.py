@@ -39,7 +39,6 @@ class NotAStorageFile(Exception):
 @dataclass
 class Report:
     number: int  # 1 for the first report of the file
-    line: int  # line number of its header's rule
     function: str = ""  # "analysis" or "synthesis"
     option: str = ""
     parameters: dict = field(default_factory=dict)  # name: printed text
@@ -54,9 +53,10 @@ class Report:
         """What the table shows, as used in the names of the files written."""
         if self.layout is tables.FREQUENCY:
             return "frequency-sweep"
+        synthesis = self.function == "synthesis"
         if self.layout is tables.SENSITIVITY:
-            return "synthesis-sensitivity" if self.function == "synthesis" else "sensitivity-analysis"
-        return "synthesis" if self.function == "synthesis" else "impedance-analysis"
+            return "synthesis-sensitivity" if synthesis else "sensitivity-analysis"
+        return "synthesis" if synthesis else "impedance-analysis"
 
 
 def read_reports(text):
@@ -69,13 +69,13 @@ def read_reports(text):
         raise NotAStorageFile("no report header found")
     ends = starts[1:] + [len(lines)]
     return [
-        _read_report(n + 1, start, lines[start:end])
+        _read_report(n + 1, lines[start:end])
         for n, (start, end) in enumerate(zip(starts, ends))
     ]
 
 
-def _read_report(number, start, lines):
-    report = Report(number, start + 1)
+def _read_report(number, lines):
+    report = Report(number)
     at = 5  # after the rule, the title and the three lines below it
     while at < len(lines) and report.layout is None:
         line = lines[at]
