@@ -9,7 +9,7 @@ cmake=${2:-cmake}
 source=$(cd "$(dirname "$0")/../.." && pwd)
 
 # Installed file, under the prefix        Its source; "program" for a program
-# of the build folder (same name).
+# built in the build folder (same name).
 expected='
 bin/veltramond                            program
 share/man/man1/veltramond.1               docs/man/veltramond.1
@@ -34,7 +34,8 @@ while read -r installed from; do
   [[ -n $installed ]] || continue
   if [[ $from == program ]]; then
     [[ -x $prefix/$installed ]] || fail "$installed: not installed as an executable"
-    from=$build/$(basename "$installed")
+    from=$(find "$build" -path '*/CMakeFiles' -prune -o -type f -name "$(basename "$installed")" \
+      -print -quit)
   else
     from=$source/$from
   fi
