@@ -8,7 +8,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Debian packages that the tests of the docs and tools need beyond the
+# compiler, CMake and GoogleTest: installed when missing and we are root.
+missing=()
+/usr/bin/python3 -c 'import importlib.util as u, sys; sys.exit(not u.find_spec("matplotlib"))' \
+  2>/dev/null || missing+=(python3-matplotlib)
+command -v groff >/dev/null || missing+=(groff-base)
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
+    echo "The tests need the Debian packages ${missing[*]}:" \
+      "apt-get install ${missing[*]} (as root)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y --no-install-recommends "${missing[@]}" ||
+    { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+fi
+
+# BUILD_TESTING is set because the README's run command configures build/
+# without the tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -17,7 +36,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # takes a good part of a second to start, which ctest would pay once per test.
 if [[ -z "${SKIP_SANITIZER_BUILD:-}" ]]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DVELTRAMOND_SANITIZE=ON
+    -DVELTRAMOND_SANITIZE=ON -DBUILD_TESTING=ON
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

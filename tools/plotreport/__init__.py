@@ -1,0 +1,1 @@
+"""Plots and CSV tables of the reports in a Veltramond storage file."""
