@@ -110,6 +110,7 @@ bool writeRows(const std::string& input, const ColumnMap& columns, LengthUnit un
   CsvRecord record;
   reader.next(record);  // the header
   while (reader.next(record)) {
+    if (isBlankRecord(record)) continue;
     const LineRow row = readLineRow(record, columns, unit);
     const std::string where = "row " + std::to_string(record.line) + ": ";
     if (!row.problem.empty()) {

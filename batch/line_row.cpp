@@ -1,5 +1,6 @@
 #include "batch/line_row.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -38,9 +39,11 @@ enum class Reading { number, empty, unreadable, outOfRange };
 // with an optional point, an optional exponent).
 Reading readNumber(std::string_view text, float& value) {
   if (text.empty()) return Reading::empty;
-  if (text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) != 0 ||
-                        text.front() == '.' || text.front() == '-')) {
+  // from_chars takes a minus sign but no plus sign, and no blanks
+  const bool plus = text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  const bool signOk = !text.empty() && (text.front() != '-' || !plus);
+  if (!signOk || std::isspace(static_cast<unsigned char>(text.front())) != 0) {
     return Reading::unreadable;
   }
   const char* end = text.data() + text.size();
@@ -176,6 +179,13 @@ class RowReader {
 };
 
 }  // namespace
+
+bool isBlankRecord(const CsvRecord& record) {
+  for (const std::string& cell : record.cells) {
+    if (!trimmed(cell).empty()) return false;
+  }
+  return true;
+}
 
 LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit) {
   return RowReader(record, columns, unit).read();

@@ -30,6 +30,9 @@ struct LineRow {
   std::string problem;  // empty when the line can be computed
 };
 
+// Whether every cell of `record` is blank: a spreadsheet's empty row.
+bool isBlankRecord(const CsvRecord& record);
+
 // Reads `record` by `columns`, its lengths in `unit`.
 LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit);
 

@@ -74,6 +74,7 @@ TEST(BatchRun, AFailedRowGetsEmptyResultsAndItsRowNumberTheOthersAreComputed) {
       "er,h1,z,f\n"
       "9.8,0.025,50,10\n"
       "\n"                  // empty lines are skipped but counted
+      " , ,,\n"             // and so are rows of blank cells
       "9.8,0.0005,50,10\n"  // a substrate too thin
       "9.8,0.025,200,10\n"  // needs a strip far below 0.0009 inch
       "9.8,x,50,10\n"
@@ -84,9 +85,9 @@ TEST(BatchRun, AFailedRowGetsEmptyResultsAndItsRowNumberTheOthersAreComputed) {
   const auto rows = outputCells(run.out);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[1].back(), "ok");
-  EXPECT_EQ(rows[2].back(), "row 4: h1 0.0005 inch is not above 0.001 inch");
-  EXPECT_EQ(rows[3].back(), "row 5: z 200 ohm needs an unrealizable strip width");
-  EXPECT_EQ(rows[4].back(), "\"row 6: h1 \"\"x\"\" is not a number\"");
+  EXPECT_EQ(rows[2].back(), "row 5: h1 0.0005 inch is not above 0.001 inch");
+  EXPECT_EQ(rows[3].back(), "row 6: z 200 ohm needs an unrealizable strip width");
+  EXPECT_EQ(rows[4].back(), "\"row 7: h1 \"\"x\"\" is not a number\"");
   EXPECT_EQ(rows[5].back(), "ok");
   for (std::size_t r = 2; r <= 4; ++r) {
     EXPECT_EQ(rows[r][0], "9.8");  // the inputs are echoed

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"NotANumber", "9.8,0.025,,,nan,,10,,,", "w \"nan\" is not a number"},
         LimitCase{"BeyondSinglePrecision", "9.8,0.025,,,0.01,,1e39,,,", "beyond single precision"},
         LimitCase{"PlusSignAndBlanks", " +9.8 ,\t0.025,,,0.01,,10,,,", ""},
+        LimitCase{"TwoSigns", "+-9.8,0.025,,,0.01,,10,,,", "er \"+-9.8\" is not a number"},
+        LimitCase{"BlankAfterSign", "9.8,+ 0.025,,,0.01,,10,,,", "h1 \"+ 0.025\" is not a number"},
         LimitCase{"TwoProblemsAtOnce", "0.5,0.025,,,0.01,,-1,,,", "er 0.5 is below 1; f -1 GHz"},
         LimitCase{"TooFewCells", "9.8,0.025,0.25", "3 cells where the header has 10"}),
     [](const auto& test) { return std::string(test.param.name); });
