@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cfenv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -71,18 +72,24 @@ void checkField(float value, int w, int d, const std::string& want, std::uint64_
   }
 }
 
-// The exact decimal expansion of a finite magnitude m 2^e, written with as
-// many decimals as it has (-e for e < 0; 2^-k has k decimals) but at least 6:
-// the same digits as the 160 decimals of exactMagnitude, without the
-// trailing zeros, and enough for rounding to 5 decimals. A third of the time
-// of the full expansion, on average.
-std::string exactExpansion(float magnitude) {
-  int e = 0;
-  std::frexp(magnitude, &e);  // magnitude = f 2^e, 0.5 <= f < 1: its lowest bit is 2^(e-24)
-  const int decimals = std::min(149, std::max(6, 24 - e));
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(magnitude));
+// The exact decimal expansion of a finite magnitude cut after its sixth
+// decimal, which is all that rounding to at most 5 decimals looks at. The C
+// library converts exactly and rounds in the current rounding mode; each
+// checking thread sets it toward zero, so "%.6f" writes the first six
+// decimals of the expansion, at a fraction of the cost of all 160.
+std::string truncatedExpansion(float magnitude) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", static_cast<double>(magnitude));
   return buf;
+}
+
+// Every 1024th magnitude: the truncated expansion must be the full one of
+// exactMagnitude, cut.
+std::atomic<std::uint64_t> expansionMismatches{0};
+
+void checkTruncation(float magnitude, const std::string& truncated) {
+  const std::string full = veltramond::testing::exactMagnitude(magnitude);
+  if (full.compare(0, full.find('.') + 7, truncated) != 0) ++expansionMismatches;
 }
 
 // Both signs of one magnitude in every field, from one expansion rounded
@@ -99,11 +106,13 @@ void checkMagnitude(std::uint32_t bits, std::uint64_t& local, std::uint64_t& fie
     }
     return;
   }
-  const std::string exact = exactExpansion(magnitude);
+  const std::string exact = truncatedExpansion(magnitude);
+  if ((bits & 0x3ffu) == 0) checkTruncation(magnitude, exact);
   std::string whole;
   std::string decimals;
   for (int d = 1; d <= kMostDecimals; ++d) {
     veltramond::testing::roundDecimal(exact, d, whole, decimals);
+    const bool wholeIsZero = whole == "0";
     for (const bool negative : {false, true}) {
       // the text of the field rule, sign + whole + "." + decimals, and its
       // form without the zero before the point, in place
@@ -122,7 +131,7 @@ void checkMagnitude(std::uint32_t bits, std::uint64_t& local, std::uint64_t& fie
         if (size <= w) {
           std::memset(want, ' ', w - size);
           std::memcpy(want + (w - size), text, size);
-        } else if (whole == "0" && size - 1 <= w) {  // the zero left out
+        } else if (wholeIsZero && size - 1 <= w) {  // the zero left out
           std::memset(want, ' ', w - (size - 1));
           char* q = want + (w - (size - 1));
           if (negative) *q++ = '-';
@@ -154,6 +163,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (unsigned k = 0; k < threads; ++k) {
     pool.emplace_back([k, threads, first, last, start] {
+      std::fesetround(FE_TOWARDZERO);
       std::uint64_t local = 0;
       std::uint64_t fields = 0;
       for (std::uint64_t bits = first + k; bits <= last; bits += threads) {
@@ -178,6 +188,8 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(first), static_cast<unsigned long long>(last),
               kFields.size(), static_cast<unsigned long long>(fieldsChecked.load()));
   std::printf("differences: %llu\n", static_cast<unsigned long long>(differences.load()));
+  std::printf("truncated expansions differing from the full one: %llu\n",
+              static_cast<unsigned long long>(expansionMismatches.load()));
   std::printf("time: %.0f s with %u thread(s)\n", seconds, threads);
-  return differences.load() == 0 ? 0 : 1;
+  return differences.load() == 0 && expansionMismatches.load() == 0 ? 0 : 1;
 }

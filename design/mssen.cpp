@@ -4,6 +4,9 @@
 // evaluations is in design/mssen_steps.h.
 #include "design/mssen.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "design/mssen_steps.h"
 #include "models/line_evaluation.h"
 
@@ -11,8 +14,14 @@ namespace veltramond {
 
 namespace {
 
+bool sameFloat(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 // The nominal line, evaluated at its own and at the enlarged width, from
-// terms formed once; the lines with a perturbed quantity in full.
+// terms formed once. A line with an enlarged cover or thickness keeps the
+// nominal dispersion terms (they depend on er, f and h1 only) and forms its
+// static terms; a line with an enlarged er or h1 forms both.
 class SensitivityLine {
  public:
   SensitivityLine(Results& r, float er, float f, float h1, float h2, float t)
@@ -20,7 +29,12 @@ class SensitivityLine {
 
   void nominal(float w) { evaluateLine(r_, nominal_, w); }
   void perturbed(float er, float f, float h1, float h2, float t, float w) {
-    evaluateLine(r_, er, f, h1, h2, t, w);
+    const DispersionTerms& d = nominal_.dispersion;
+    if (sameFloat(er, d.er) && sameFloat(f, d.f) && sameFloat(h1, d.h1)) {
+      evaluateLine(r_, LineTerms{staticTerms(er, h1, h2, t), d}, w);
+    } else {
+      evaluateLine(r_, er, f, h1, h2, t, w);
+    }
   }
 
  private:
