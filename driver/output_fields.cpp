@@ -1,7 +1,9 @@
 #include "driver/output_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -94,8 +96,11 @@ void writeFixed(char* field, float value, int w, int d) {
   // The text is the sign, the whole digits, the point and d decimals. Even
   // without the zero of a magnitude below 1 it needs sign + 1 + d columns,
   // and N = |value| * 10^d must have at most w - sign - 1 digits.
+  // Up to kMaxFixedWidth columns, N has at most 19 digits; a wider field
+  // (the program prints none) would show asterisks for 20 digits or more.
+  assert(w <= kMaxFixedWidth);
   const int sign = negative ? 1 : 0;
-  const int digitRoom = w - sign - 1;
+  const int digitRoom = std::min(w - sign - 1, kMaxFixedWidth - 1);
   std::uint64_t n = 0;
   if (d > digitRoom ||
       !roundedScaled(value, d, kPowersOfTen[static_cast<std::size_t>(digitRoom)], n)) {
