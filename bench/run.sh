@@ -8,11 +8,34 @@
 #
 #   bash bench/run.sh [BUILD_DIR]      (default: build-bench, Release)
 #
-# Needs Google Benchmark (Debian: libbenchmark-dev) and /usr/bin/time
-# (Debian: time). Run it on an otherwise idle machine.
+# Side by side with an earlier revision of the program:
+#
+#   bash bench/run.sh --compare [REVISION] [RUNS]
+#
+# builds REVISION (default 35298cb, the last one that printed through printf
+# and evaluated every width in full) from the local repository, without
+# network, under build-bench/compare/, and the working tree in build-bench/;
+# then runs the two programs alternately, RUNS times each (default 5), on a
+# 100,000-row impedance-versus-width report and a 20,000-row
+# synthesis-with-sensitivities report, checks that both print the same bytes
+# (but for the date line), and prints each pair's times and the median ratio
+# of the earlier program's time to the working tree's, wall and CPU. On a
+# shared machine only these ratios mean something.
+#
+# Needs Google Benchmark (Debian: libbenchmark-dev, not for the side-by-side
+# mode), /usr/bin/time (Debian: time) and python3. Run it on an otherwise
+# idle machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build-bench}"
+compare=""
+if [[ ${1:-} == --compare ]]; then
+  compare=1
+  revision="${2:-35298cb}"
+  runs="${3:-5}"
+  build="$root/build-bench"
+else
+  build="${1:-$root/build-bench}"
+fi
 
 echo "== machine"
 grep -m1 'model name' /proc/cpuinfo | sed 's/.*: /CPU: /'
@@ -20,15 +43,6 @@ echo "cores: $(nproc)"
 c++ --version | head -1
 echo
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRAMOND_BENCH=ON \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target veltramond veltramond_bench >/dev/null
-
-echo "== line models and synthesis"
-"$build/bench/veltramond_bench" --benchmark_min_time=1
-echo
-
-# ---- whole runs ------------------------------------------------------------
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$root/examples/Veltramond.DEF" "$work/"
@@ -71,6 +85,101 @@ count_rows() {
     inside { n++ }
     END { print n + 0 }'
 }
+
+if [[ -z $compare ]]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELTRAMOND_BENCH=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target veltramond veltramond_bench >/dev/null
+
+  echo "== line models and synthesis"
+  "$build/bench/veltramond_bench" --benchmark_min_time=1
+  echo
+fi
+
+# ---- side by side ----------------------------------------------------------
+# One run of a program on an input in the scratch folder: prints its wall
+# and CPU seconds (user + system, to the microsecond; GNU time, which starts
+# it and reports its peak resident memory in KiB, adds about a millisecond)
+# and that memory; the console output goes to the file `out`.
+timed_run() {
+  local program="$1" input="$2" out="$3"
+  (cd "$work" && /usr/bin/python3 - "$program" "$input" "$out" <<'PY'
+import resource, subprocess, sys, time
+program, input_name, out_name = sys.argv[1:4]
+with open(input_name, "rb") as i, open(out_name, "wb") as o:
+    start = time.perf_counter()
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", "rss.txt", program], stdin=i, stdout=o,
+                   check=False)
+    wall = time.perf_counter() - start
+usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+with open("rss.txt") as r:
+    rss = r.read().split()[-1]
+print(f"{wall:.4f} {usage.ru_utime + usage.ru_stime:.4f} {rss}")
+PY
+  )
+}
+
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+side_by_side() {
+  local sha
+  sha=$(git -C "$root" rev-parse --short "$revision^{commit}")
+  local earlier="$build/compare/$sha"
+  if [[ ! -x $earlier/build/veltramond ]]; then
+    rm -rf "$earlier"
+    mkdir -p "$earlier/src"
+    git -C "$root" archive "$sha" | tar -x -C "$earlier/src"
+    cmake -S "$earlier/src" -B "$earlier/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+      >/dev/null
+    cmake --build "$earlier/build" -j "$(nproc)" --target veltramond >/dev/null
+  fi
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target veltramond >/dev/null
+
+  echo "== side by side: $sha (A) against the working tree (B), $runs runs each, alternating"
+  local kind rows
+  for spec in impedance:100000 synthesis2:20000; do
+    kind="${spec%%:*}"
+    rows="${spec##*:}"
+    session "$kind" "$rows" >"$work/input.txt"
+    echo "-- $kind, $rows rows"
+    printf '%4s %9s %9s %9s %9s %8s %8s %10s %10s\n' run "A wall s" "B wall s" "A CPU s" \
+      "B CPU s" "wall A/B" "CPU A/B" "A RSS KiB" "B RSS KiB"
+    : >"$work/wall.txt"
+    : >"$work/cpu.txt"
+    for ((i = 1; i <= runs; i++)); do
+      local a b
+      # alternate which program goes first, so that neither always meets a
+      # warmer cache or a quieter moment
+      if ((i % 2)); then
+        a=$(timed_run "$earlier/build/veltramond" input.txt a.txt)
+        b=$(timed_run "$build/veltramond" input.txt b.txt)
+      else
+        b=$(timed_run "$build/veltramond" input.txt b.txt)
+        a=$(timed_run "$earlier/build/veltramond" input.txt a.txt)
+      fi
+      read -r aw ac am <<<"$a"
+      read -r bw bc bm <<<"$b"
+      awk -v a="$aw" -v b="$bw" 'BEGIN { printf "%.3f\n", a / b }' >>"$work/wall.txt"
+      awk -v a="$ac" -v b="$bc" 'BEGIN { printf "%.3f\n", a / b }' >>"$work/cpu.txt"
+      printf '%4d %9s %9s %9s %9s %8s %8s %10s %10s\n' "$i" "$aw" "$bw" "$ac" "$bc" \
+        "$(tail -1 "$work/wall.txt")" "$(tail -1 "$work/cpu.txt")" "$am" "$bm"
+    done
+    if cmp -s <(grep -v 'Date:' "$work/a.txt") <(grep -v 'Date:' "$work/b.txt"); then
+      echo "same output: $(count_rows "$work/b.txt") rows, $(wc -c <"$work/b.txt") bytes"
+    else
+      echo "warning: the two programs printed different reports" >&2
+    fi
+    echo "median ratio A/B: wall $(median <"$work/wall.txt"), CPU $(median <"$work/cpu.txt")"
+  done
+}
+
+if [[ -n $compare ]]; then
+  side_by_side
+  exit 0
+fi
 
 echo "== whole runs (console output piped to a file; best of 3 runs by wall time)"
 printf '%-12s %8s %8s %8s %12s %13s\n' report rows "wall s" "CPU s" "rows/s wall" "peak RSS KiB"

@@ -30,16 +30,17 @@ bool positiveFinite(float x) {
   return std::isfinite(x) && x > 0.0f;
 }
 
-// The line being synthesised, evaluated at trial widths.
+// The line being synthesised, evaluated at trial widths. What does not
+// depend on the width is formed once for the whole search.
 class TrialLine {
  public:
   TrialLine(Results& r, float er, float f, float h1, float h2, float t, MswhTrace* trace)
-      : r_(r), er_(er), f_(f), h1_(h1), h2_(h2), t_(t), trace_(trace) {}
+      : r_(r), terms_(lineTerms(er, f, h1, h2, t)), trace_(trace) {}
 
   // The dispersive impedance of the line of width w; leaves msimp1 and mszo1
   // describing that width.
   float evaluate(float w) {
-    evaluateLine(r_, er_, f_, h1_, h2_, t_, w);
+    evaluateLine(r_, terms_, w);
     ++evaluations_;
     if (trace_ != nullptr) trace_->widths.push_back(w);
     return r_.mszo1.zof;
@@ -49,7 +50,7 @@ class TrialLine {
 
  private:
   Results& r_;
-  float er_, f_, h1_, h2_, t_;
+  LineTerms terms_;
   MswhTrace* trace_;
   int evaluations_ = 0;
 };

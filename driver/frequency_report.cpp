@@ -2,6 +2,7 @@
 // dispersive impedance, unloaded Q, losses and higher-order-mode cutoffs.
 #include "design/line_analysis.h"
 #include "driver/design_line.h"
+#include "driver/line_text.h"
 #include "driver/output_fields.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
@@ -28,9 +29,19 @@ void printHeadings(Console& con) {
 
 void printRow(Console& con, const Results& r, float f) {
   const Mslos1& los = r.mslos1;
-  con.reportLine("   " + fixed(f, 7, 3) + fixed(los.wl, 8, 3) + fixed(r.mszo1.zof, 9, 3) +
-                 fixed(r.mszo1.eff, 8, 3) + fixed(los.qu, 8, 1) + " " + fixed(-los.ac, 9, 4) +
-                 fixed(-los.ad, 9, 4) + fixed(-los.ar, 9, 4) + fixed(-los.atot, 9, 4));
+  LineText row;
+  row.text("   ")
+      .fixed(f, 7, 3)
+      .fixed(los.wl, 8, 3)
+      .fixed(r.mszo1.zof, 9, 3)
+      .fixed(r.mszo1.eff, 8, 3)
+      .fixed(los.qu, 8, 1)
+      .text(" ")
+      .fixed(-los.ac, 9, 4)
+      .fixed(-los.ad, 9, 4)
+      .fixed(-los.ar, 9, 4)
+      .fixed(-los.atot, 9, 4);
+  con.reportLine(row.view());
 }
 
 void printCutoffs(Console& con, const Msmod1& mod) {

@@ -2,7 +2,7 @@
 // constant and losses for each width of a sweep or each synthesised width.
 #include "design/line_analysis.h"
 #include "driver/design_line.h"
-#include "driver/output_fields.h"
+#include "driver/line_text.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_width.h"
@@ -20,9 +20,18 @@ void printHeadings(Console& con) {
 }
 
 void printRow(Console& con, const Results& r, float w) {
-  con.reportLine("      " + fixed(w, 7, 4) + fixed(r.msimp1.u, 8, 3) + fixed(r.msimp1.zo, 9, 2) +
-                 fixed(r.msimp1.ef, 8, 3) + fixed(r.mszo1.zof, 8, 2) + fixed(r.mszo1.eff, 8, 3) +
-                 fixed(-r.mslos1.ac, 8, 3) + fixed(-r.mslos1.ad, 8, 3) + fixed(-r.mslos1.ar, 8, 3));
+  LineText row;
+  row.text("      ")
+      .fixed(w, 7, 4)
+      .fixed(r.msimp1.u, 8, 3)
+      .fixed(r.msimp1.zo, 9, 2)
+      .fixed(r.msimp1.ef, 8, 3)
+      .fixed(r.mszo1.zof, 8, 2)
+      .fixed(r.mszo1.eff, 8, 3)
+      .fixed(-r.mslos1.ac, 8, 3)
+      .fixed(-r.mslos1.ad, 8, 3)
+      .fixed(-r.mslos1.ar, 8, 3);
+  con.reportLine(row.view());
 }
 
 }  // namespace

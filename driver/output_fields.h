@@ -5,10 +5,18 @@
 
 namespace veltramond {
 
+// The widest fixed(w,d) field that writeFixed forms (the report fields have
+// up to 9 columns).
+inline constexpr int kMaxFixedWidth = 20;
+
 // fixed(w,d): the stored float rounded half away from zero to d decimals,
 // right-aligned in w columns; the minus sign follows the sign bit; the zero
 // before the point is dropped only when the text would not fit otherwise;
-// w asterisks when it does not fit at all.
+// w asterisks when it does not fit at all. Writes exactly w characters at
+// `field`, 0 <= w <= kMaxFixedWidth, d >= 0.
+void writeFixed(char* field, float value, int w, int d);
+
+// fixed(w,d) as a string.
 std::string fixed(float value, int w, int d);
 
 // int(w): the integer right-aligned in w columns, w asterisks when too long.

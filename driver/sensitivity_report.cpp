@@ -2,7 +2,7 @@
 // impedance for each width of a sweep or each synthesised width.
 #include "design/line_analysis.h"
 #include "driver/design_line.h"
-#include "driver/output_fields.h"
+#include "driver/line_text.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_width.h"
@@ -23,9 +23,18 @@ void printHeadings(Console& con) {
 // strip thickness, dielectric constant.
 void printRow(Console& con, const Results& r, float w) {
   const Mssen1& s = r.mssen1;
-  con.reportLine("      " + fixed(w, 8, 4) + fixed(r.msimp1.u, 8, 4) + fixed(r.mszo1.zof, 8, 3) +
-                 fixed(r.mszo1.eff, 8, 4) + fixed(s.szoh2, 8, 4) + fixed(s.szow, 8, 4) +
-                 fixed(s.szoh1, 8, 4) + fixed(s.szot, 8, 4) + fixed(s.szoer, 8, 4));
+  LineText row;
+  row.text("      ")
+      .fixed(w, 8, 4)
+      .fixed(r.msimp1.u, 8, 4)
+      .fixed(r.mszo1.zof, 8, 3)
+      .fixed(r.mszo1.eff, 8, 4)
+      .fixed(s.szoh2, 8, 4)
+      .fixed(s.szow, 8, 4)
+      .fixed(s.szoh1, 8, 4)
+      .fixed(s.szot, 8, 4)
+      .fixed(s.szoer, 8, 4);
+  con.reportLine(row.view());
 }
 
 }  // namespace

@@ -2,14 +2,24 @@
 // with its static results.
 #pragma once
 
+#include "models/dispersion_terms.h"
 #include "models/line_results.h"
+#include "models/static_terms.h"
 
 namespace veltramond {
 
 void evaluateLine(Results& r, float er, float f, float h1, float h2, float t, float w);
 
-// How many evaluations of a line this process has made so far; a procedure's
-// share is the difference of two readings.
-long lineEvaluations();
+// The terms of both models that do not depend on the strip width, for
+// evaluating one line at many widths.
+struct LineTerms {
+  StaticTerms statics;
+  DispersionTerms dispersion;
+};
+
+LineTerms lineTerms(float er, float f, float h1, float h2, float t);
+
+// evaluateLine at width w, bit for bit, with the terms formed once.
+void evaluateLine(Results& r, const LineTerms& terms, float w);
 
 }  // namespace veltramond

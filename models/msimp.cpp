@@ -1,12 +1,14 @@
 // Hammerstad-Jensen static model. A strip of zero thickness is taken with the
 // zero-thickness formulas and a closed-form top-cover correction; a strip of
 // any other thickness with the thickness correction, and the cover then plays
-// no part.
+// no part. The terms that do not depend on the width are formed once per line
+// (staticTerms); each step below says where it takes them.
 #include "models/msimp.h"
 
 #include <cmath>
 
 #include "models/line_constants.h"
+#include "models/static_terms.h"
 #include "models/whole_powers.h"
 #include "models/width_functions.h"
 
@@ -15,7 +17,8 @@ namespace veltramond {
 namespace {
 
 // Zero-thickness strip under a top cover at h2.
-void zeroThicknessLine(Msimp1& msimp1, float er, float h1, float h2, float w) {
+void zeroThicknessLine(Msimp1& msimp1, const StaticTerms& s, float w) {
+  const float h1 = s.h1;
   const float u = msimp1.u;
   msimp1.weff = w;
 
@@ -27,45 +30,42 @@ void zeroThicknessLine(Msimp1& msimp1, float er, float h1, float h2, float w) {
 
   float qc = 1.0f;
   float zoa = zoai;
-  const float temp = h2 / h1;
-  if (temp <= 100.0f) {
-    // impedance correction for the top cover
-    const float r = h2 / h1;
-    const float ap = 1.192f + 0.706f * std::sqrt(1.0f + r) - 1.389f / (1.0f + r);
-    const float p = 270.0f * (1.0f - std::tanh(ap));
+  if (s.cover) {
+    // impedance correction for the top cover: r = h2/h1,
+    // ap = 1.192 + 0.706 sqrt(1 + r) - 1.389/(1 + r), p = 270 (1 - tanh(ap)),
+    // aqd = (1 + r)^2 (staticTerms)
     const float aqn = 0.012f * u + 0.177f * pow2(u) - 0.027f * pow3(u);
-    const float aqd = pow2(1.0f + r);
-    float aq = aqn / aqd;
+    float aq = aqn / s.aqd;
     if (aq < 0.0f) aq = 0.0f;  // wide strip: aqn turns negative
     const float tp2 = (1.0f + aq) / (1.0f - aq);
     const float q = 1.0109f - 0.5f * std::log(tp2);
-    const float dzo = p * q;
+    const float dzo = s.p * q;
     zoa = zoai - dzo;
-    // filling-factor correction for the top cover
-    const float aqc = 1.043f + 0.121f * h2 / h1 - 1.164f * h1 / h2;
-    qc = std::tanh(aqc);
+    // filling-factor correction for the top cover:
+    // qc = tanh(1.043 + 0.121 h2/h1 - 1.164 h1/h2) (staticTerms)
+    qc = s.qc;
   }
 
-  const float qi = fillingFactor(u, er);
+  const float qi = fillingFactor(u, s.b);
   const float qff = qi * qc;
-  const float ef = (er + 1.0f) * 0.5f + (er - 1.0f) * 0.5f * qff;
+  const float ef = s.efMean + s.efSpread * qff;
   msimp1.ef = ef;
   msimp1.zoa = zoa;
   msimp1.zo = zoa / std::sqrt(ef);
 }
 
 // Strip of thickness t; the cover height does not enter.
-void thickLine(Msimp1& msimp1, float er, float h1, float t) {
+void thickLine(Msimp1& msimp1, const StaticTerms& s) {
   const float u = msimp1.u;
-  const float th = t / h1;
 
-  // thickness correction of the width, in air and on the substrate
+  // thickness correction of the width, in air and on the substrate, with
+  // th = t/h1 (staticTerms)
   const float tn = std::tanh(std::sqrt(6.517f * u));
-  const float du1 = th / pi * std::log(1.0f + 10.873127f / th * pow2(tn));
-  const float dur = 0.5f * (1.0f + 1.0f / std::cosh(std::sqrt(er - 1.0f))) * du1;
+  const float du1 = s.thOverPi * std::log(1.0f + s.eOverTh * pow2(tn));
+  const float dur = s.durFactor * du1;
   const float u1 = u + du1;
   const float ur = u + dur;
-  msimp1.weff = h1 * ur;
+  msimp1.weff = s.h1 * ur;
 
   // air lines at the two corrected widths
   float temp = widthExponent(u1);
@@ -75,7 +75,8 @@ void thickLine(Msimp1& msimp1, float er, float h1, float t) {
   const float fur = widthFunction(temp);
   const float z01ur = airLineImpedance(ur, fur);
 
-  const float effur = openLineEffective(ur, er);
+  // open-line effective dielectric constant at ur
+  const float effur = s.efMean + s.efSpread * fillingFactor(ur, s.b);
   msimp1.zo = z01ur / std::sqrt(effur);
   msimp1.zoa = z01u1;
   msimp1.ef = effur * pow2(z01u1 / z01ur);
@@ -83,13 +84,46 @@ void thickLine(Msimp1& msimp1, float er, float h1, float t) {
 
 }  // namespace
 
-void msimp(Msimp1& msimp1, float er, float h1, float h2, float t, float w) {
-  msimp1.u = w / h1;
+StaticTerms staticTerms(float er, float h1, float h2, float t) {
+  StaticTerms s;
+  s.er = er;
+  s.h1 = h1;
+  s.h2 = h2;
+  s.t = t;
+  s.efMean = (er + 1.0f) * 0.5f;
+  s.efSpread = (er - 1.0f) * 0.5f;
+  s.b = fillingFactorSubstrate(er);
   if (t == 0.0f) {
-    zeroThicknessLine(msimp1, er, h1, h2, w);
+    const float temp = h2 / h1;
+    s.cover = temp <= 100.0f;
+    if (s.cover) {
+      const float r = h2 / h1;
+      const float ap = 1.192f + 0.706f * std::sqrt(1.0f + r) - 1.389f / (1.0f + r);
+      s.p = 270.0f * (1.0f - std::tanh(ap));
+      s.aqd = pow2(1.0f + r);
+      const float aqc = 1.043f + 0.121f * h2 / h1 - 1.164f * h1 / h2;
+      s.qc = std::tanh(aqc);
+    }
   } else {
-    thickLine(msimp1, er, h1, t);
+    const float th = t / h1;
+    s.thOverPi = th / pi;
+    s.eOverTh = 10.873127f / th;
+    s.durFactor = 0.5f * (1.0f + 1.0f / std::cosh(std::sqrt(er - 1.0f)));
   }
+  return s;
+}
+
+void msimp(Msimp1& msimp1, const StaticTerms& terms, float w) {
+  msimp1.u = w / terms.h1;
+  if (terms.t == 0.0f) {
+    zeroThicknessLine(msimp1, terms, w);
+  } else {
+    thickLine(msimp1, terms);
+  }
+}
+
+void msimp(Msimp1& msimp1, float er, float h1, float h2, float t, float w) {
+  msimp(msimp1, staticTerms(er, h1, h2, t), w);
 }
 
 }  // namespace veltramond

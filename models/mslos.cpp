@@ -7,6 +7,7 @@
 
 #include "models/line_constants.h"
 #include "models/msimp.h"
+#include "models/static_terms.h"
 #include "models/whole_powers.h"
 
 namespace veltramond {
@@ -28,7 +29,8 @@ float relativeSlope(float z, float tp, float tp1, float xp) {
 // the air-filled line with each conductor boundary moved in turn, then once on
 // the line itself so that msimp1 describes it again.
 float conductorLoss(Msimp1& msimp1, float er, float h1, float h2, float t, float w, float rs) {
-  msimp(msimp1, erair, h1, h2, t, w);
+  const StaticTerms air = staticTerms(erair, h1, h2, t);  // for the two widths
+  msimp(msimp1, air, w);
   const float tp = msimp1.zo;
 
   // ground-plane height
@@ -59,7 +61,7 @@ float conductorLoss(Msimp1& msimp1, float er, float h1, float h2, float t, float
   // strip width
   tp1 = w;
   const float wp = widen * w;
-  msimp(msimp1, erair, h1, h2, t, wp);
+  msimp(msimp1, air, wp);
   const float dzdw = relativeSlope(msimp1.zo, tp, tp1, wp);
 
   msimp(msimp1, er, h1, h2, t, w);

@@ -22,22 +22,21 @@ float airLineImpedance(float x, float fx) {
   return z01;
 }
 
-float fillingFactor(float x, float er) {
+float fillingFactorSubstrate(float er) {
+  return -0.564f * std::pow((er - 0.9f) / (er + 3.0f), 0.053f);
+}
+
+float fillingFactor(float x, float b) {
   const float x2 = pow2(x);
   const float faan = (x2 + 0.0003698f) * x2;
   const float faad = pow4(x) + 0.432f;
   const float faa = faan / faad;
   const float saa = 1.0f + pow3(x / 18.1f);
   const float a = 1.0f + std::log(faa) * 0.020408163f + std::log(saa) * 0.053475935f;
-  const float b = -0.564f * std::pow((er - 0.9f) / (er + 3.0f), 0.053f);
   const float aj = a * b;
   const float aqi = 1.0f + 10.0f / x;
   const float qi = std::pow(aqi, aj);
   return qi;
-}
-
-float openLineEffective(float x, float er) {
-  return (er + 1.0f) * 0.5f + (er - 1.0f) * 0.5f * fillingFactor(x, er);
 }
 
 }  // namespace veltramond

@@ -1,6 +1,6 @@
 // Functions of a normalised strip width x = w/h (x > 0) shared by the
 // static model: the width function of the air line, the air-line impedance,
-// the filling factor and the effective dielectric constant of the open line.
+// and the filling factor of the open line.
 #pragma once
 
 namespace veltramond {
@@ -15,10 +15,11 @@ float widthFunction(float s);
 // Impedance of the zero-thickness strip in air at width x, given F(x).
 float airLineImpedance(float x, float fx);
 
-// Filling factor q of the open line at width x on a substrate er.
-float fillingFactor(float x, float er);
+// The substrate's factor b = -0.564 ((er - 0.9)/(er + 3))^0.053 of the
+// filling-factor exponent.
+float fillingFactorSubstrate(float er);
 
-// Effective dielectric constant of the open line at width x.
-float openLineEffective(float x, float er);
+// Filling factor q of the open line at width x, with b of the substrate.
+float fillingFactor(float x, float b);
 
 }  // namespace veltramond

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "design/mssen_steps.h"
 #include "models/line_evaluation.h"
 #include "tests/models/reference/reference_table.h"
 
@@ -63,16 +64,31 @@ struct Line {
   float w;
 };
 
+// The steps of the analysis with every line evaluated in full, counted.
+struct CountingLine {
+  Results& r;
+  const Line& c;
+  long evaluations = 0;
+  void nominal(float w) { perturbed(c.er, c.f, c.h1, c.h2, c.t, w); }
+  void perturbed(float er, float f, float h1, float h2, float t, float w) {
+    ++evaluations;
+    evaluateLine(r, er, f, h1, h2, t, w);
+  }
+};
+
 class MssenLine : public ::testing::TestWithParam<Line> {
  protected:
-  // Runs the analysis on a record that holds values from an earlier line.
+  // Runs the analysis on a record that holds values from an earlier line,
+  // and counts the evaluations of its steps.
   Results analyse(long& evaluations) const {
     const Line& c = GetParam();
     Results r;
     r.mssen1 = {9.0f, 9.0f, 9.0f, 9.0f, 9.0f};
-    const long before = lineEvaluations();
     mssen(r, c.er, c.f, c.h1, c.h2, c.t, c.w);
-    evaluations = lineEvaluations() - before;
+    Results counted;
+    CountingLine line{counted, c};
+    sensitivitySteps(counted, line, c.er, c.f, c.h1, c.h2, c.t, c.w);
+    evaluations = line.evaluations;
     return r;
   }
 };

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/decimal_expansion_fixed.h"
 
 namespace veltramond {
 namespace {
@@ -52,6 +60,120 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{std::nanf(""), 2, 1, "**"},
         // smallest values print their exact expansion rounded
         FixedCase{1e-30f, 8, 4, "  0.0000"}, FixedCase{1.5f, 4, 0, "  2."}));
+
+// Every (w, d) of the program's fields, and a few wider ones.
+struct Field {
+  int w, d;
+};
+constexpr std::array<Field, 17> kFields = {{{5, 1},
+                                            {6, 2},
+                                            {7, 2},
+                                            {7, 3},
+                                            {7, 4},
+                                            {8, 1},
+                                            {8, 2},
+                                            {8, 3},
+                                            {8, 4},
+                                            {8, 5},
+                                            {9, 2},
+                                            {9, 3},
+                                            {9, 4},
+                                            {4, 0},
+                                            {12, 0},
+                                            {14, 9},
+                                            {kMaxFixedWidth, 7}}};
+
+// Counts the fields of `values` (both signs of each) that differ from the
+// float's exact decimal expansion rounded digit by digit; shows the first
+// few. Each magnitude is expanded once.
+int differencesFromExpansion(const std::vector<float>& values) {
+  int differences = 0;
+  const auto compare = [&](float value, const Field& f, const std::string& want) {
+    const std::string got = fixed(value, f.w, f.d);
+    if (got == want) return;
+    if (++differences <= 10) {
+      ADD_FAILURE() << "bits " << std::hex << std::bit_cast<std::uint32_t>(value) << std::dec
+                    << " in fixed(" << f.w << "," << f.d << "): '" << got << "', expansion '"
+                    << want << "'";
+    }
+  };
+  for (const float value : values) {
+    const float magnitude = std::fabs(value);
+    if (!std::isfinite(magnitude)) {
+      for (const Field& f : kFields) {
+        compare(magnitude, f, testing::expansionFixed(magnitude, f.w, f.d));
+        compare(-magnitude, f, testing::expansionFixed(-magnitude, f.w, f.d));
+      }
+      continue;
+    }
+    const std::string exact = testing::exactMagnitude(magnitude);
+    std::string whole;
+    std::string decimals;
+    for (const Field& f : kFields) {
+      testing::roundDecimal(exact, f.d, whole, decimals);
+      compare(magnitude, f, testing::fixedFromRounded(whole, decimals, false, f.w));
+      compare(-magnitude, f, testing::fixedFromRounded(whole, decimals, true, f.w));
+    }
+  }
+  return differences;
+}
+
+// x and its two neighbours on either side, as far as they are finite floats.
+void addWithNeighbours(std::vector<float>& values, float x) {
+  float v = x;
+  for (int i = 0; i < 2 && v > 0.0f; ++i) v = std::nextafter(v, 0.0f);
+  for (int i = 0; i < 5 && std::isfinite(v); ++i) {
+    values.push_back(v);
+    v = std::nextafter(v, kInf);
+  }
+}
+
+// The values where exact rounding is easiest to get wrong, each with its two
+// neighbours on either side: exact halves of the last decimal (odd multiples
+// of 2^-(d+1)), the halves below each power of ten up to the largest value
+// that fits (where the carry adds a digit: 9.9995 -> 10.000), subnormals and
+// the ends of the float range.
+TEST(FixedAgainstExpansion, HardCases) {
+  std::vector<float> values;
+  for (int d = 0; d <= 9; ++d) {
+    for (const int odd : {1, 3, 5, 7, 19, 199, 2001, 65535, 1048575}) {
+      addWithNeighbours(values, std::ldexp(static_cast<float>(odd), -(d + 1)));
+    }
+    for (int k = 0; k <= 19 - d; ++k) {
+      const double half = std::pow(10.0, k) - 0.5 * std::pow(10.0, -d);
+      addWithNeighbours(values, static_cast<float>(half));
+      addWithNeighbours(values, static_cast<float>(std::pow(10.0, k)));
+    }
+  }
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  for (const float x :
+       {tiny, 2 * tiny, std::numeric_limits<float>::min(),
+        std::nextafter(std::numeric_limits<float>::min(), 0.0f), std::numeric_limits<float>::max(),
+        std::ldexp(1.0f, 63), std::ldexp(1.0f, 64), 1.0e19f}) {
+    addWithNeighbours(values, x);
+  }
+  values.push_back(0.0f);
+  values.push_back(std::numeric_limits<float>::infinity());
+  values.push_back(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(differencesFromExpansion(values), 0);
+}
+
+// A fixed sample of floats: uniform bit patterns (mostly very large or very
+// small magnitudes), and magnitudes from 1e-7 to 1e9, where the digits are
+// not all zeros or asterisks.
+TEST(FixedAgainstExpansion, SeededRandomSample) {
+  std::mt19937 random(20261217);
+  std::uniform_int_distribution<std::uint32_t> anyBits;
+  std::uniform_int_distribution<std::uint32_t> printedExponent(103, 157);  // 2^-24 to 2^30
+  std::uniform_int_distribution<std::uint32_t> significand(0, 0x7fffff);
+  std::vector<float> values;
+  constexpr int kEach = 75000;  // 300,000 floats with their negatives
+  for (int i = 0; i < kEach; ++i) {
+    values.push_back(std::bit_cast<float>(anyBits(random) & 0x7fffffffu));
+    values.push_back(std::bit_cast<float>(printedExponent(random) << 23 | significand(random)));
+  }
+  EXPECT_EQ(differencesFromExpansion(values), 0);
+}
 
 TEST(IntField, RightAlignsAndOverflowsToAsterisks) {
   EXPECT_EQ(intField(3, 2), " 3");

@@ -1,0 +1,37 @@
+// The static model split at the strip width. The terms that depend only on
+// the substrate, the cover and the strip thickness are formed once; the model
+// at each width takes them from there. msimp(er, h1, h2, t, w) is
+// msimp(staticTerms(er, h1, h2, t), w), bit for bit: the same operations on
+// the same floats, only fewer times.
+#pragma once
+
+#include "models/line_results.h"
+
+namespace veltramond {
+
+struct StaticTerms {
+  float er = 0, h1 = 0, h2 = 0, t = 0;  // the line apart from its width
+
+  // open-line effective dielectric constant (er + 1)/2 + (er - 1)/2 q
+  float efMean = 0;    // (er + 1) 0.5
+  float efSpread = 0;  // (er - 1) 0.5
+  float b = 0;         // substrate factor of the filling-factor exponent
+
+  // zero thickness: the top-cover correction, when h2/h1 is at most 100
+  bool cover = false;
+  float p = 0;    // 270 (1 - tanh(ap))
+  float aqd = 0;  // (1 + h2/h1)^2
+  float qc = 1;   // filling-factor correction tanh(aqc)
+
+  // non-zero thickness: the width correction du1 = (th/pi) ln(1 + (4e/th) tanh^2)
+  float thOverPi = 0;   // th/pi
+  float eOverTh = 0;    // 10.873127/th
+  float durFactor = 0;  // 0.5 (1 + 1/cosh(sqrt(er - 1))), dur = durFactor du1
+};
+
+StaticTerms staticTerms(float er, float h1, float h2, float t);
+
+// The static model of the line of `terms` at width w, into `msimp1`.
+void msimp(Msimp1& msimp1, const StaticTerms& terms, float w);
+
+}  // namespace veltramond
