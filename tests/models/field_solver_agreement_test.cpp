@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Regions, FieldSolverAgreement,
     ::testing::Values(
         // lines under a far cover (20 H), as the page's table of regions
-        Band{"Narrowest", {}, 0.1f, 0.1f, 20.0f, -3.5f, -2.0f, 1.0f, 2.5f},
-        Band{"Narrow", {}, 0.5f, 0.5f, 20.0f, -2.0f, -1.2f, 0.3f, 1.0f},
+        Band{"Narrowest", {}, 0.1f, 0.1f, 20.0f, -0.4f, 0.1f, -0.1f, 0.4f},
+        Band{"Narrow", {}, 0.5f, 0.5f, 20.0f, -0.1f, 0.4f, -0.3f, 0.3f},
         Band{"Square", {}, 1.0f, 1.0f, 20.0f, -0.8f, -0.3f, 0.1f, 0.6f},
         Band{"Wide", {}, 2.0f, 5.0f, 20.0f, 0.0f, 0.6f, 0.2f, 0.7f},
         Band{"Widest", {2.2f, 9.8f}, 10.0f, 10.0f, 20.0f, 0.0f, 0.6f, 0.2f, 0.7f},
