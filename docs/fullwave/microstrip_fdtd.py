@@ -10,10 +10,14 @@ constant and the impedances.
 
 The cross-section: a perfect ground plane (the lower boundary), a substrate of
 height H and relative dielectric constant ER, a perfectly conducting strip of
-zero thickness and width W on it, free space above. Only the half y >= 0 is
-simulated: the plane through the strip's centre line is a magnetic wall. The
-substrate and the air end in absorbing layers (8-cell PML) GAP_OVER_H x H
-above the substrate surface and beside the strip edge (default 12 H). Along
+zero thickness and width W on it, free space above. Half the width is
+simulated: the lower y boundary is a magnetic wall, which openEMS places half
+way between the first two mesh lines; these lie at -a and +a, so that the
+wall is the strip's centre plane (with the wall on the first line the strip
+came out narrower by half a cell on each side, and the impedance 5 % to 8 %
+too high). The substrate and the air end in absorbing layers (8-cell PML)
+GAP_OVER_H x H above the substrate surface and beside the strip edge (default
+12 H). Along
 the line the strip runs through PMLs at both ends, so nothing but the
 absorbing layers reflect. A soft source between strip and ground, 3 H from
 the first PML, launches the wave: a Gaussian pulse minus the same pulse
@@ -31,16 +35,16 @@ from the strip the cells grow by at most 1.25 per cell up to 0.15 of the
 wavelength in the substrate at FMAX or 2 H, whichever is smaller (not refined
 with N).
 
-Stations: at 0, 3, 8, 17, 29 and 40 H behind a lead of 8 H from the source
+Stations: at 0, 3, 8, 17 and 29 H behind a lead of 8 H from the source
 (uneven spacings, so that some pair is never close to a multiple of half a
 wavelength). A station is three probes: the voltage from ground to the strip
-(under the strip, on the first mesh line beside the centre plane) on two
+(under the strip, on the line +a) on two
 neighbouring mesh planes x_i and x_i+1, and the total strip current on the
 dual plane between them (the loop of H around the strip); and, for lossless
 runs, a frequency-domain dump of E and H on the plane x_i, from which the
 Poynting flux through the cross-section is summed (no interpolation: the
 transverse E and H components of the Yee cells meet at the same transverse
-points). Currents and powers of the simulated half are doubled.
+points). Currents and powers of the half are doubled.
 
 Output OUT.csv: one line per frequency and station, with the mean voltage of
 the two planes, the voltage on x_i, the current and the power, and comment
@@ -65,7 +69,7 @@ from openEMS.ports import UI_data  # noqa: E402
 C0 = 299792458.0
 EPS0 = 8.8541878128e-12
 MM_PER_INCH = 25.4
-STATIONS_H = (0.0, 3.0, 8.0, 17.0, 29.0, 40.0)
+STATIONS_H = (0.0, 3.0, 8.0, 17.0, 29.0)
 LEAD_H = 8.0
 PML_CELLS = 8
 
@@ -90,13 +94,19 @@ def build_mesh(h, w, fmax, n, top, side):
     lam0 = C0 / fmax * 1e3
     far = 0.1 * lam0 / np.sqrt(ARGS.er) * 1.5
     far = min(far, 2.0 * h)
-    # along z: n uniform cells in the substrate, graded above
-    z_sub = np.linspace(0.0, h, n + 1)
-    z_air = graded(h, h + top * h, h / n, far)
+    e = h / (ARGS.edge_div * n)
+    if ARGS.edge_div == 2:
+        # along z: n uniform cells in the substrate, graded above
+        z_sub = np.linspace(0.0, h, n + 1)
+        z_air = graded(h, h + top * h, h / n, far)
+    else:
+        # finer around the strip: cells of e at the strip's plane, growing
+        # to H/n towards the ground plane and upwards
+        z_sub = h - graded(0.0, h, e, h / n)[::-1]
+        z_air = graded(h, h + top * h, e, far)
     z_pml = z_air[-1] + far * np.arange(1, PML_CELLS + 1)
     z = np.concatenate((z_sub, z_air[1:], z_pml))
     # across: edge cell e, lines at the edge -e/3 and +2e/3
-    e = h / (2 * n)
     s = w / 2.0
     inner = s - e / 3.0
     # under the strip, graded from the edge towards the centre plane
@@ -104,6 +114,10 @@ def build_mesh(h, w, fmax, n, top, side):
     y_out = graded(s + 2.0 * e / 3.0, s + side * h, e, far)
     y_pml = y_out[-1] + far * np.arange(1, PML_CELLS + 1)
     y = np.concatenate((y_in, y_out, y_pml))
+    # openEMS's magnetic wall lies half way between the first two lines: put
+    # them at -a and +a, so that the wall is the strip's centre plane
+    a = 0.5 * y[1]
+    y = np.concatenate(([-a, a], y[1:]))
     # along x: uniform
     # guided wavelength at FMAX, from a rough eps_eff
     lam_g = lam0 / np.sqrt((ARGS.er + 1) / 2 + (ARGS.er - 1) / 2 * 0.8)
@@ -129,6 +143,9 @@ def main():
     p.add_argument("--workdir", default="/tmp/fullwave-sim")
     p.add_argument("--threads", type=int, default=2)
     p.add_argument("--oversampling", type=int, default=0)
+    p.add_argument("--edge-div", type=int, default=2,
+                   help="edge cell H/(EDGE_DIV N); above 2 the cells along z shrink to it at "
+                        "the strip's plane as well")
     p.add_argument("--extract-only", action="store_true",
                    help="only redo the extraction from the run's kept probe and dump files")
     ARGS = p.parse_args()
@@ -150,7 +167,7 @@ def main():
     sub = csx.AddMaterial("substrate", epsilon=ARGS.er, kappa=sigma)
     sub.AddBox([x[0], y[0], 0.0], [x[-1], y[-1], h], priority=0)
     strip = csx.AddMetal("strip")
-    strip.AddBox([x[0], 0.0, h], [x[-1], w / 2.0, h], priority=10)
+    strip.AddBox([x[0], y[0], h], [x[-1], w / 2.0, h], priority=10)
 
     x_feed = x[PML_CELLS] + 3.0 * h
     i_feed = int(np.argmin(np.abs(x - x_feed)))
@@ -161,7 +178,7 @@ def main():
     delay = 0.5 / fmax
     for sign, name, t0 in ((1, "source", 0.0), (-1, "sink", delay)):
         exc = csx.AddExcitation(name, exc_type=0, exc_val=[0, 0, sign], delay=t0)
-        exc.AddBox([x[i_feed], 0.0, 0.0], [x[i_feed], w / 2.0, h], priority=5)
+        exc.AddBox([x[i_feed], y[0], 0.0], [x[i_feed], w / 2.0, h], priority=5)
 
     stations = []
     for k, off in enumerate(STATIONS_H):
@@ -172,7 +189,7 @@ def main():
             probe.AddBox([xi, y[1], 0.0], [xi, y[1], h])
         xm = 0.5 * (x[i] + x[i + 1])
         probe = csx.AddProbe(names[2], p_type=1, weight=1, norm_dir=0)
-        probe.AddBox([xm, 0.0, h], [xm, w / 2.0 + e / 6.0, h])
+        probe.AddBox([xm, y[0], h], [xm, w / 2.0 + e / 2.0, h])
         # the power is needed from the lossless runs only
         for kind, dtype in (("E", 10), ("H", 11)) if ARGS.tand_1ghz == 0 else ():
             # openEMS samples a frequency-domain dump at the Nyquist rate of
@@ -180,7 +197,7 @@ def main():
             # (not used) makes it sample often enough for FMAX itself.
             dump = csx.AddDump(f"{kind}{k}", dump_type=dtype, dump_mode=0, file_type=1,
                                frequency=np.append(freqs, 3.0 * fmax))
-            dump.AddBox([x[i], y[0], z[0]], [x[i], y[-PML_CELLS - 1], z[-PML_CELLS - 1]])
+            dump.AddBox([x[i], y[0], z[0]], [x[i], y[-1], z[-1]])
         stations.append((i, names))
 
     fdtd = openEMS(EndCriteria=1e-8, NrTS=2000000)
@@ -219,8 +236,9 @@ def write_stations(args, path, stations, x, y, z, freqs, dx, e, cells, wall):
         for k, (i, names) in enumerate(stations):
             va = read_ui(path, names[0], freqs)
             vb = read_ui(path, names[1], freqs)
+            # the simulated half carries half the current and half the power
             cur = 2.0 * read_ui(path, names[2], freqs)
-            power = 2.0 * poynting(path, k, x, y, z, freqs) if args.tand_1ghz == 0 else 0 * va.real
+            power = 2.0 * poynting(path, k, freqs) if args.tand_1ghz == 0 else 0 * va.real
             per_station.append((0.5 * (x[i] + x[i + 1]), 0.5 * (va + vb), va, cur, power))
         for nf, f in enumerate(freqs):
             for k, (xm, v, va, cur, power) in enumerate(per_station):
@@ -244,8 +262,8 @@ def read_ui(path, name, freqs):
     return UI_data(name, path, freqs).ui_f_val[0]
 
 
-def poynting(path, k, x, y, z, freqs):
-    """Flux through the station plane for each frequency (W, simulated half)."""
+def poynting(path, k, freqs):
+    """Flux through the station plane for each frequency (W)."""
     import h5py
     out = []
     with h5py.File(os.path.join(path, f"E{k}.h5"), "r") as fe, \
