@@ -20,6 +20,7 @@ share/doc/veltramond/stackup.csv          examples/stackup.csv
 share/doc/veltramond/models.md            docs/models.md
 share/doc/veltramond/accuracy.md          docs/accuracy.md
 share/doc/veltramond/accuracy.png         docs/accuracy.png
+share/doc/veltramond/accuracy-fullwave.png  docs/accuracy-fullwave.png
 share/doc/veltramond/plot-frequency-sweep.png  docs/plot-frequency-sweep.png
 '
 

@@ -1,0 +1,325 @@
+#!/usr/bin/python3
+"""Simulates one straight microstrip line in openEMS and records, at 16
+frequencies from 1 GHz to FMAX, the voltages, currents and powers at six
+stations along it; fullwave_extract.py turns them into the propagation
+constant and the impedances.
+
+    /usr/bin/python3 docs/fullwave/microstrip_fdtd.py ER H_INCH W_OVER_H FMAX_GHZ N \
+        TAND_1GHZ OUT.csv [--top GAP_OVER_H] [--side GAP_OVER_H] [--workdir DIR] \
+        [--threads K] [--extract-only]
+
+The cross-section: a perfect ground plane (the lower boundary), a substrate of
+height H and relative dielectric constant ER, a perfectly conducting strip of
+zero thickness and width W on it, free space above. Half the width is
+simulated: the lower y boundary is a magnetic wall, which openEMS places half
+way between the first two mesh lines; these lie at -a and +a, so that the
+wall is the strip's centre plane (with the wall on the first line the strip
+came out narrower by half a cell on each side, and the impedance 5 % to 8 %
+too high). The substrate and the air end in absorbing layers (8-cell PML)
+GAP_OVER_H x H above the substrate surface and beside the strip edge (default
+12 H). Along
+the line the strip runs through PMLs at both ends, so nothing but the
+absorbing layers reflect. A soft source between strip and ground, 3 H from
+the first PML, launches the wave: a Gaussian pulse minus the same pulse
+delayed by half a period at FMAX, which leaves no charge on the strip.
+
+The substrate carries a conductivity chosen to give the loss tangent
+TAND_1GHZ at 1 GHz (0 for a lossless run); with a constant conductivity the
+loss tangent falls as 1/f: tan d(f) = TAND_1GHZ / f[GHz].
+
+Mesh: N cells per H across the substrate; edge cells H/(2N) across the strip
+edge, a third of the edge cell on the metal and two thirds outside it (the
+usual placement for zero-thickness strips); cells along the line a
+sixtieth of the guided wavelength at FMAX for N = 4, shrinking as 1/N; away
+from the strip the cells grow by at most 1.25 per cell up to 0.15 of the
+wavelength in the substrate at FMAX or 2 H, whichever is smaller (not refined
+with N).
+
+Stations: at 0, 3, 8, 17 and 29 H behind a lead of 8 H from the source
+(uneven spacings, so that some pair is never close to a multiple of half a
+wavelength). A station is three probes: the voltage from ground to the strip
+(under the strip, on the line +a) on two
+neighbouring mesh planes x_i and x_i+1, and the total strip current on the
+dual plane between them (the loop of H around the strip); and, for lossless
+runs, a frequency-domain dump of E and H on the plane x_i, from which the
+Poynting flux through the cross-section is summed (no interpolation: the
+transverse E and H components of the Yee cells meet at the same transverse
+points). Currents and powers of the half are doubled.
+
+Output OUT.csv: one line per frequency and station, with the mean voltage of
+the two planes, the voltage on x_i, the current and the power, and comment
+lines with the run's parameters, mesh, cells and wall time. The run's probe
+and field files stay in WORKDIR/NAME, from which --extract-only rewrites
+OUT.csv.
+"""
+import argparse
+import os
+import time
+
+import numpy as np
+
+# Debian's openEMS (0.0.35) still uses the aliases removed from numpy 1.24.
+np.float = float
+np.int = int
+
+from CSXCAD import ContinuousStructure  # noqa: E402
+from openEMS import openEMS  # noqa: E402
+from openEMS.ports import UI_data  # noqa: E402
+
+C0 = 299792458.0
+EPS0 = 8.8541878128e-12
+MM_PER_INCH = 25.4
+STATIONS_H = (0.0, 3.0, 8.0, 17.0, 29.0)
+LEAD_H = 8.0
+PML_CELLS = 8
+
+
+def graded(start, stop, first, largest, growth=1.25):
+    """Mesh lines from start to stop (start < stop): the first cell `first`,
+    each next one up to `growth` times larger, at most `largest`; the cells
+    are scaled together so that the last line falls on stop."""
+    cells = []
+    total = 0.0
+    cell = first
+    while total < stop - start - 1e-12:
+        cells.append(cell)
+        total += cell
+        cell = min(cell * growth, largest)
+    cells = np.array(cells) * (stop - start) / total
+    return start + np.concatenate(([0.0], np.cumsum(cells)))
+
+
+def build_mesh(h, w, fmax, n, top, side):
+    """Mesh lines in mm: x along the line, y across (y >= 0), z up."""
+    lam0 = C0 / fmax * 1e3
+    far = 0.1 * lam0 / np.sqrt(ARGS.er) * 1.5
+    far = min(far, 2.0 * h)
+    e = h / (ARGS.edge_div * n)
+    if ARGS.edge_div == 2:
+        # along z: n uniform cells in the substrate, graded above
+        z_sub = np.linspace(0.0, h, n + 1)
+        z_air = graded(h, h + top * h, h / n, far)
+    else:
+        # finer around the strip: cells of e at the strip's plane, growing
+        # to H/n towards the ground plane and upwards
+        z_sub = h - graded(0.0, h, e, h / n)[::-1]
+        z_air = graded(h, h + top * h, e, far)
+    z_pml = z_air[-1] + far * np.arange(1, PML_CELLS + 1)
+    z = np.concatenate((z_sub, z_air[1:], z_pml))
+    # across: edge cell e, lines at the edge -e/3 and +2e/3
+    s = w / 2.0
+    inner = s - e / 3.0
+    # under the strip, graded from the edge towards the centre plane
+    y_in = inner - graded(0.0, inner, e, min(far, h / n))[::-1]
+    y_out = graded(s + 2.0 * e / 3.0, s + side * h, e, far)
+    y_pml = y_out[-1] + far * np.arange(1, PML_CELLS + 1)
+    y = np.concatenate((y_in, y_out, y_pml))
+    # openEMS's magnetic wall lies half way between the first two lines: put
+    # them at -a and +a, so that the wall is the strip's centre plane
+    a = 0.5 * y[1]
+    y = np.concatenate(([-a, a], y[1:]))
+    # along x: uniform
+    # guided wavelength at FMAX, from a rough eps_eff
+    lam_g = lam0 / np.sqrt((ARGS.er + 1) / 2 + (ARGS.er - 1) / 2 * 0.8)
+    dx = lam_g / 60.0 * 4.0 / n
+    length = (3.0 + LEAD_H + STATIONS_H[-1] + 5.0) * h
+    nx = int(np.ceil(length / dx)) + 2 * PML_CELLS
+    x = dx * np.arange(nx + 1)
+    return x, y, z, e, dx
+
+
+def main():
+    global ARGS
+    p = argparse.ArgumentParser()
+    p.add_argument("er", type=float)
+    p.add_argument("h_inch", type=float)
+    p.add_argument("w_over_h", type=float)
+    p.add_argument("fmax_ghz", type=float)
+    p.add_argument("n", type=int)
+    p.add_argument("tand_1ghz", type=float)
+    p.add_argument("out")
+    p.add_argument("--top", type=float, default=12.0)
+    p.add_argument("--side", type=float, default=12.0)
+    p.add_argument("--workdir", default="/tmp/fullwave-sim")
+    p.add_argument("--threads", type=int, default=2)
+    p.add_argument("--oversampling", type=int, default=0)
+    p.add_argument("--edge-div", type=int, default=2,
+                   help="edge cell H/(EDGE_DIV N); above 2 the cells along z shrink to it at "
+                        "the strip's plane as well")
+    p.add_argument("--extract-only", action="store_true",
+                   help="only redo the extraction from the run's kept probe and dump files")
+    ARGS = p.parse_args()
+
+    h = ARGS.h_inch * MM_PER_INCH
+    w = ARGS.w_over_h * h
+    fmax = ARGS.fmax_ghz * 1e9
+    freqs = np.linspace(1e9, fmax, 16)
+    x, y, z, e, dx = build_mesh(h, w, fmax, ARGS.n, ARGS.top, ARGS.side)
+
+    csx = ContinuousStructure()
+    grid = csx.GetGrid()
+    grid.SetDeltaUnit(1e-3)
+    grid.SetLines("x", x)
+    grid.SetLines("y", y)
+    grid.SetLines("z", z)
+
+    sigma = 2 * np.pi * 1e9 * EPS0 * ARGS.er * ARGS.tand_1ghz
+    sub = csx.AddMaterial("substrate", epsilon=ARGS.er, kappa=sigma)
+    sub.AddBox([x[0], y[0], 0.0], [x[-1], y[-1], h], priority=0)
+    strip = csx.AddMetal("strip")
+    strip.AddBox([x[0], y[0], h], [x[-1], w / 2.0, h], priority=10)
+
+    x_feed = x[PML_CELLS] + 3.0 * h
+    i_feed = int(np.argmin(np.abs(x - x_feed)))
+    # A Gaussian pulse minus the same pulse delayed by half a period at FMAX:
+    # no net charge is left on the strip (no DC in the spectrum), so the
+    # fields decay fully and the low frequencies are not spoilt by a static
+    # remainder cut off at the end of the run.
+    delay = 0.5 / fmax
+    for sign, name, t0 in ((1, "source", 0.0), (-1, "sink", delay)):
+        exc = csx.AddExcitation(name, exc_type=0, exc_val=[0, 0, sign], delay=t0)
+        exc.AddBox([x[i_feed], y[0], 0.0], [x[i_feed], w / 2.0, h], priority=5)
+
+    stations = []
+    for k, off in enumerate(STATIONS_H):
+        i = int(np.argmin(np.abs(x - (x[i_feed] + (LEAD_H + off) * h))))
+        names = (f"v{k}a", f"v{k}b", f"i{k}")
+        for name, xi in ((names[0], x[i]), (names[1], x[i + 1])):
+            probe = csx.AddProbe(name, p_type=0, weight=-1)
+            probe.AddBox([xi, y[1], 0.0], [xi, y[1], h])
+        xm = 0.5 * (x[i] + x[i + 1])
+        probe = csx.AddProbe(names[2], p_type=1, weight=1, norm_dir=0)
+        probe.AddBox([xm, y[0], h], [xm, w / 2.0 + e / 2.0, h])
+        # the power is needed from the lossless runs only
+        for kind, dtype in (("E", 10), ("H", 11)) if ARGS.tand_1ghz == 0 else ():
+            # openEMS samples a frequency-domain dump at the Nyquist rate of
+            # the highest frequency in its list; the extra frequency 8 FMAX
+            # (not used) makes it sample often enough for FMAX itself.
+            dump = csx.AddDump(f"{kind}{k}", dump_type=dtype, dump_mode=0, file_type=1,
+                               frequency=np.append(freqs, 3.0 * fmax))
+            dump.AddBox([x[i], y[0], z[0]], [x[i], y[-1], z[-1]])
+        stations.append((i, names))
+
+    fdtd = openEMS(EndCriteria=1e-8, NrTS=2000000)
+    fdtd.SetGaussExcite(0.0, fmax)
+    if ARGS.oversampling:
+        fdtd.SetOverSampling(ARGS.oversampling)
+    fdtd.SetBoundaryCond(["PML_8", "PML_8", "PMC", "PML_8", "PEC", "PML_8"])
+    fdtd.SetCSX(csx)
+
+    path = os.path.join(ARGS.workdir, os.path.basename(ARGS.out).replace(".csv", ""))
+    cells = (len(x) - 1) * (len(y) - 1) * (len(z) - 1)
+    print(f"cells {len(x) - 1} x {len(y) - 1} x {len(z) - 1} = {cells}, dx {dx:.4f} mm, "
+          f"edge cell {e:.4f} mm", flush=True)
+    if ARGS.extract_only:
+        with open(os.path.join(path, "wall_s")) as f:
+            wall = float(f.read())
+    else:
+        started = time.time()
+        fdtd.Run(path, cleanup=True, verbose=0, numThreads=ARGS.threads)
+        wall = time.time() - started
+        with open(os.path.join(path, "wall_s"), "w") as f:
+            f.write(f"{wall:.1f}\n")
+
+    write_stations(ARGS, path, stations, x, y, z, freqs, dx, e, cells, wall)
+    print(f"done in {wall:.0f} s", flush=True)
+
+
+def write_stations(args, path, stations, x, y, z, freqs, dx, e, cells, wall):
+    """The measured quantities of every station and frequency: the mean of
+    the two neighbouring voltages, the voltage on the plane x_i, the current
+    and the Poynting flux, currents and power counted for the whole line."""
+    steps = count_steps(path)
+    with open(args.out, "w") as out:
+        out.write("f_ghz,station,x_mm,v_re,v_im,va_re,va_im,i_re,i_im,p_w\n")
+        per_station = []
+        for k, (i, names) in enumerate(stations):
+            va = read_ui(path, names[0], freqs)
+            vb = read_ui(path, names[1], freqs)
+            # the simulated half carries half the current and half the power
+            cur = 2.0 * read_ui(path, names[2], freqs)
+            power = 2.0 * poynting(path, k, freqs) if args.tand_1ghz == 0 else 0 * va.real
+            per_station.append((0.5 * (x[i] + x[i + 1]), 0.5 * (va + vb), va, cur, power))
+        for nf, f in enumerate(freqs):
+            for k, (xm, v, va, cur, power) in enumerate(per_station):
+                out.write(f"{f / 1e9:.6g},{k},{xm:.6f},{v[nf].real:.9e},{v[nf].imag:.9e},"
+                          f"{va[nf].real:.9e},{va[nf].imag:.9e},{cur[nf].real:.9e},"
+                          f"{cur[nf].imag:.9e},{power[nf]:.9e}\n")
+        out.write(f"# er {args.er} h_inch {args.h_inch} w_over_h {args.w_over_h} "
+                  f"fmax_ghz {args.fmax_ghz} n {args.n} tand_1ghz {args.tand_1ghz} "
+                  f"top {args.top} side {args.side}\n")
+        out.write(f"# dx_mm {dx:.6f} edge_cell_mm {e:.6f} cells {cells} "
+                  f"mesh {len(x) - 1}x{len(y) - 1}x{len(z) - 1} probe_samples {steps} "
+                  f"wall_s {wall:.0f}\n")
+
+
+def count_steps(path):
+    data = np.loadtxt(os.path.join(path, "v0a"), comments="%")
+    return len(data)
+
+
+def read_ui(path, name, freqs):
+    return UI_data(name, path, freqs).ui_f_val[0]
+
+
+def poynting(path, k, freqs):
+    """Flux through the station plane for each frequency (W)."""
+    import h5py
+    out = []
+    with h5py.File(os.path.join(path, f"E{k}.h5"), "r") as fe, \
+            h5py.File(os.path.join(path, f"H{k}.h5"), "r") as fh:
+        my = np.array(fe["Mesh/y"])
+        mz = np.array(fe["Mesh/z"])
+        for nf in range(len(freqs)):
+            E = (np.array(fe[f"FieldData/FD/f{nf}_real"])
+                 + 1j * np.array(fe[f"FieldData/FD/f{nf}_imag"]))
+            H = (np.array(fh[f"FieldData/FD/f{nf}_real"])
+                 + 1j * np.array(fh[f"FieldData/FD/f{nf}_imag"]))
+            out.append(flux(E, H, my, mz))
+    return np.array(out)
+
+
+def dual_widths(lines):
+    """Width of the dual cell of each line (half cells at the ends)."""
+    d = np.diff(lines)
+    w = np.zeros(len(lines))
+    w[:-1] += d / 2
+    w[1:] += d / 2
+    return w
+
+
+def flux(E, H, my, mz):
+    """Sx = Re(Ey Hz* - Ez Hy*)/2 summed over the plane. The arrays are
+    (component, x, y, z) or (x, y, z, component) as written by openEMS; the
+    no-interpolation Ey(j+1/2, k) meets Hz(j+1/2, k) and Ez(j, k+1/2) meets
+    Hy(j, k+1/2)."""
+    E = normalise(E, len(my), len(mz))
+    H = normalise(H, len(my), len(mz))
+    dy = np.diff(my)
+    dz = np.diff(mz)
+    wy = dual_widths(my)
+    wz = dual_widths(mz)
+    s1 = E[1][:-1, :] * np.conj(H[2][:-1, :]) * dy[:, None] * wz[None, :]
+    s2 = E[2][:, :-1] * np.conj(H[1][:, :-1]) * wy[:, None] * dz[None, :]
+    return 0.5 * np.real(np.sum(s1) - np.sum(s2))
+
+
+def normalise(F, ny, nz):
+    """Returns [Fx, Fy, Fz] as (ny, nz) arrays."""
+    F = np.squeeze(np.array(F))
+    if F.shape[0] == 3 and F.shape[-1] != 3:
+        comps = [F[c] for c in range(3)]
+    else:
+        comps = [F[..., c] for c in range(3)]
+    out = []
+    for c in comps:
+        c = np.squeeze(c)
+        if c.shape != (ny, nz):
+            c = c.T
+        assert c.shape == (ny, nz), c.shape
+        out.append(c)
+    return out
+
+
+if __name__ == "__main__":
+    main()
