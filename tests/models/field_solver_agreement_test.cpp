@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/state.h"
+#include "models/data/csv_records.h"
 #include "models/msimp.h"
 
 namespace veltramond {
@@ -26,22 +24,11 @@ struct SolvedLine {
 };
 
 std::vector<SolvedLine> readSolvedLines() {
-  std::ifstream in(VELTRAMOND_TEST_DATA "/models/data/field-solver-microstrip.csv");
-  std::vector<SolvedLine> lines;
-  std::string text;
-  if (!std::getline(in, text)) return lines;
-  std::map<std::string, std::size_t> column;
-  std::istringstream header(text);
-  for (std::string name; std::getline(header, name, ',');) column[name] = column.size();
-  while (std::getline(in, text)) {
-    std::vector<std::string> field;
-    std::istringstream row(text);
-    for (std::string value; std::getline(row, value, ',');) field.push_back(value);
-    const auto number = [&](const char* name) { return std::stof(field.at(column.at(name))); };
-    lines.push_back({number("er"), number("w_over_h"), number("cover_gap_over_h"), number("z0_ohm"),
-                     number("eps_eff")});
-  }
-  return lines;
+  return data::readCsvRecords<SolvedLine>(
+      "models/data/field-solver-microstrip.csv", [](const data::CsvRecord& c) {
+        return SolvedLine{c.number("er"), c.number("w_over_h"), c.number("cover_gap_over_h"),
+                          c.number("z0_ohm"), c.number("eps_eff")};
+      });
 }
 
 // Our zero-thickness line for a solved case, at substrate height h1 (inch):

@@ -3,13 +3,11 @@
 // with the full-wave (FDTD) reference lines that the page states.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/state.h"
+#include "models/data/csv_records.h"
 #include "models/line_evaluation.h"
 #include "models/mslos.h"
 
@@ -30,23 +28,18 @@ struct SimulatedPoint {
 };
 
 std::vector<SimulatedPoint> readSimulatedPoints() {
-  std::ifstream in(VELTRAMOND_TEST_DATA "/models/data/fullwave-microstrip.csv");
-  std::vector<SimulatedPoint> points;
-  std::string text;
-  if (!std::getline(in, text)) return points;
-  std::map<std::string, std::size_t> column;
-  std::istringstream header(text);
-  for (std::string name; std::getline(header, name, ',');) column[name] = column.size();
-  while (std::getline(in, text)) {
-    std::vector<std::string> field;
-    std::istringstream row(text);
-    for (std::string value; std::getline(row, value, ',');) field.push_back(value);
-    const auto number = [&](const char* name) { return std::stof(field.at(column.at(name))); };
-    points.push_back({number("er"), number("h_inch"), number("w_over_h"), number("f_ghz"),
-                      number("eps_eff"), number("z_pi_ohm"), number("z_pi_rise_pct"),
-                      number("tand"), number("ad_db_per_inch")});
-  }
-  return points;
+  return data::readCsvRecords<SimulatedPoint>("models/data/fullwave-microstrip.csv",
+                                              [](const data::CsvRecord& c) {
+                                                return SimulatedPoint{c.number("er"),
+                                                                      c.number("h_inch"),
+                                                                      c.number("w_over_h"),
+                                                                      c.number("f_ghz"),
+                                                                      c.number("eps_eff"),
+                                                                      c.number("z_pi_ohm"),
+                                                                      c.number("z_pi_rise_pct"),
+                                                                      c.number("tand"),
+                                                                      c.number("ad_db_per_inch")};
+                                              });
 }
 
 struct Ours {
