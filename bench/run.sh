@@ -140,9 +140,9 @@ side_by_side() {
 
   echo "== side by side: $sha (A) against the working tree (B), $runs runs each, alternating"
   local kind rows
-  for spec in impedance:100000 synthesis2:20000; do
-    kind="${spec%%:*}"
-    rows="${spec##*:}"
+  for report in impedance:100000 synthesis2:20000; do
+    kind="${report%%:*}"
+    rows="${report##*:}"
     session "$kind" "$rows" >"$work/input.txt"
     echo "-- $kind, $rows rows"
     printf '%4s %9s %9s %9s %9s %8s %8s %10s %10s\n' run "A wall s" "B wall s" "A CPU s" \
