@@ -27,27 +27,12 @@
 
 #include "driver/output_fields.h"
 #include "tests/support/decimal_expansion_fixed.h"
+#include "tests/support/program_fields.h"
 
 namespace {
 
-struct Field {
-  int w, d;
-};
-
-// Every (w, d) of the program's fields.
-constexpr std::array<Field, 13> kFields = {{{5, 1},
-                                            {6, 2},
-                                            {7, 2},
-                                            {7, 3},
-                                            {7, 4},
-                                            {8, 1},
-                                            {8, 2},
-                                            {8, 3},
-                                            {8, 4},
-                                            {8, 5},
-                                            {9, 2},
-                                            {9, 3},
-                                            {9, 4}}};
+using Field = veltramond::testing::FieldSize;
+constexpr const auto& kFields = veltramond::testing::kProgramFields;
 constexpr int kMostDecimals = 5;
 
 std::atomic<std::uint64_t> differences{0};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/decimal_expansion_fixed.h"
+#include "tests/support/program_fields.h"
 
 namespace veltramond {
 namespace {
@@ -62,26 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{1e-30f, 8, 4, "  0.0000"}, FixedCase{1.5f, 4, 0, "  2."}));
 
 // Every (w, d) of the program's fields, and a few wider ones.
-struct Field {
-  int w, d;
-};
-constexpr std::array<Field, 17> kFields = {{{5, 1},
-                                            {6, 2},
-                                            {7, 2},
-                                            {7, 3},
-                                            {7, 4},
-                                            {8, 1},
-                                            {8, 2},
-                                            {8, 3},
-                                            {8, 4},
-                                            {8, 5},
-                                            {9, 2},
-                                            {9, 3},
-                                            {9, 4},
-                                            {4, 0},
-                                            {12, 0},
-                                            {14, 9},
-                                            {kMaxFixedWidth, 7}}};
+using Field = testing::FieldSize;
+const std::vector<Field>& testedFields() {
+  static const std::vector<Field> fields = [] {
+    std::vector<Field> all(testing::kProgramFields.begin(), testing::kProgramFields.end());
+    all.insert(all.end(), {{4, 0}, {12, 0}, {14, 9}, {kMaxFixedWidth, 7}});
+    return all;
+  }();
+  return fields;
+}
 
 // Counts the fields of `values` (both signs of each) that differ from the
 // float's exact decimal expansion rounded digit by digit; shows the first
@@ -100,7 +90,7 @@ int differencesFromExpansion(const std::vector<float>& values) {
   for (const float value : values) {
     const float magnitude = std::fabs(value);
     if (!std::isfinite(magnitude)) {
-      for (const Field& f : kFields) {
+      for (const Field& f : testedFields()) {
         compare(magnitude, f, testing::expansionFixed(magnitude, f.w, f.d));
         compare(-magnitude, f, testing::expansionFixed(-magnitude, f.w, f.d));
       }
@@ -109,7 +99,7 @@ int differencesFromExpansion(const std::vector<float>& values) {
     const std::string exact = testing::exactMagnitude(magnitude);
     std::string whole;
     std::string decimals;
-    for (const Field& f : kFields) {
+    for (const Field& f : testedFields()) {
       testing::roundDecimal(exact, f.d, whole, decimals);
       compare(magnitude, f, testing::fixedFromRounded(whole, decimals, false, f.w));
       compare(-magnitude, f, testing::fixedFromRounded(whole, decimals, true, f.w));
