@@ -25,6 +25,7 @@ DATA = ROOT / "tests" / "models" / "data" / "fullwave-microstrip.csv"
 FIGURE = ROOT / "docs" / "accuracy-fullwave.png"
 COLOURS = {0.5: "tab:blue", 1.0: "tab:orange", 3.0: "tab:green"}
 SUBSTRATES = (2.2, 4.4, 9.8)
+SLOPE_STEP = 0.01  # relative step of Er for the slope of eff
 
 
 def read_rows():
@@ -32,22 +33,36 @@ def read_rows():
         return [{k: float(v) for k, v in r.items()} for r in csv.DictReader(f)]
 
 
+def model_table(build_dir, cases):
+    """Our ef, zo, eff, zof and ad for the cases (er, h, w/h, f, tand)."""
+    text = "".join(f"{er:.6g} {h:g} {w:g} {f:g} {tand:.6g}\n" for er, h, w, f, tand in cases)
+    out = subprocess.run([str(build_dir / "docs" / "dispersion_table")], input=text, text=True,
+                         capture_output=True, check=True).stdout
+    return [[float(v) for v in line.split()] for line in out.splitlines()]
+
+
 def our_values(build_dir, rows):
     subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir)], check=True,
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", str(build_dir), "--target", "dispersion_table"],
                    check=True, stdout=subprocess.DEVNULL)
-    text = "".join(f"{r['er']:g} {r['h_inch']:g} {r['w_over_h']:g} {r['f_ghz']:g} {r['tand']:.6g}\n"
-                   for r in rows)
-    out = subprocess.run([str(build_dir / "docs" / "dispersion_table")], input=text, text=True,
-                         capture_output=True, check=True).stdout
-    for r, line in zip(rows, out.splitlines()):
-        f = [float(v) for v in line.split()]
+    cases = [(r["er"], r["h_inch"], r["w_over_h"], r["f_ghz"], r["tand"]) for r in rows]
+    nominal = model_table(build_dir, cases)
+    # our eff on substrates 1 % denser and thinner, for its slope with Er
+    denser = model_table(build_dir, [(er * (1 + SLOPE_STEP), *c) for er, *c in cases])
+    thinner = model_table(build_dir, [(er * (1 - SLOPE_STEP), *c) for er, *c in cases])
+    for r, f, up, down in zip(rows, nominal, denser, thinner):
         r["ef"], r["zo"], r["eff"], r["zof"], r["ad"] = f[5:10]
         r["d_eff"] = 100.0 * (r["eff"] / r["eps_eff"] - 1.0)
         r["d_zpi"] = 100.0 * (r["zof"] / r["z_pi_ohm"] - 1.0)
         r["d_zvi"] = 100.0 * (r["zof"] / r["z_vi_ohm"] - 1.0)
         r["d_ad"] = 100.0 * (r["ad"] / r["ad_db_per_inch"] - 1.0)
+        # the loss of a lossy substrate to first order in its loss tangent:
+        # ad with the filling factor (eff - 1)/(er - 1) replaced by the slope
+        # d eff / d er of our own dispersive eff
+        slope = (up[7] - down[7]) / (up[0] - down[0])
+        filling = (r["eff"] - 1.0) / (r["er"] - 1.0)
+        r["d_ad_slope"] = 100.0 * (r["ad"] * slope / filling / r["ad_db_per_inch"] - 1.0)
     # the rise from the line's first frequency (1 GHz), ours minus the solver's,
     # in percentage points
     for _, _, line in lines_of(rows):
@@ -67,6 +82,8 @@ QUANTITIES = (
      "rise of zof from 1 GHz: ours − Z_PI's (% points)"),
     ("d_zvi", "z_vi_uncert_pct", "zof / Z_VI", "zof / Z_VI − 1 (%), voltage-current"),
     ("d_ad", "ad_uncert_pct", "ad", "ad / solver's dielectric loss − 1 (%)"),
+    ("d_ad_slope", "ad_uncert_pct", "ad by slope",
+     "ad, d eff/d Er as filling factor / solver − 1 (%)"),
 )
 
 

@@ -1,29 +1,27 @@
 #!/usr/bin/python3
 """Builds tests/models/data/fullwave-microstrip.csv from the runs in
 docs/fullwave/runs/ (see README.md there) and prints the mesh study, the
-check of the absorbing boundaries and the run times.
+checks and the run times.
 
     /usr/bin/python3 docs/fullwave/combine.py
 
-Per line and frequency:
-- eps_eff, z_vi and z_pi of the lossless line on the meshes of N = 3 and 4
-  cells per H, extrapolated to zero cell size: the value is the mean of the
-  extrapolations for errors falling as 1/N and as 1/N^2, its mesh uncertainty
-  half their difference; the spread of the station pairs (for Z_PI also of the
-  stations' power ratios) on N = 4 is added in quadrature. The rise from the
-  first frequency (1 GHz) is extrapolated in the same way.
-- A line without an N = 4 run takes the relative correction from N = 3 to the
-  extrapolated value, and its uncertainty, from the square strip (W/H = 1) on
-  the same substrate; the uncertainty is widened by the whole correction.
-- The dielectric attenuation: the lossy run's alpha minus the lossless run's
-  on the same mesh, pair of stations by pair (fullwave_extract.loss_difference),
-  from N = 3; its uncertainty is the spread of the pairs and a mesh term, the
-  change from N = 3 to N = 4 of the square strip on the same substrate times 3
-  (the step from N = 4 to zero cell size for errors as 1/N), added in
-  quadrature. Without that run, the mesh term is the relative mesh correction
-  of eps_eff - 1 of the same line (the share of the field in the substrate
-  that the loss follows).
+Every line is run on four meshes, N = 3, 4, 5 and 6 cells per H, each without
+and with the substrate's loss. Per line and frequency, each quantity (eps_eff,
+Z_VI, Z_PI, the dielectric attenuation, the rises from 1 GHz) is extrapolated
+to zero cell size from the two finest meshes, as the mean of the
+extrapolations for errors falling as 1/N and as 1/N^2. Its uncertainty adds in
+quadrature half their difference, twice the shift of the value when the
+extrapolation moves one mesh coarser (N = 4 and 5), and the spread of the
+extraction on the finest mesh. The impedances converge slowly (the field at
+the edge of a strip of zero thickness is singular): at 1 GHz, where the line
+is nearly static, their values are checked against the static field solution
+of the same line (tests/models/data/field-solver-microstrip.csv).
+
+The dielectric attenuation of each mesh is the lossy run's alpha minus the
+lossless run's on the same mesh, pair of stations by pair
+(fullwave_extract.loss_difference).
 """
+import csv
 import math
 import pathlib
 
@@ -31,12 +29,14 @@ import fullwave_extract as fx
 
 HERE = pathlib.Path(__file__).resolve().parent
 RUNS = HERE / "runs"
-OUT = HERE.parent.parent / "tests" / "models" / "data" / "fullwave-microstrip.csv"
+DATA = HERE.parent.parent / "tests" / "models" / "data"
+OUT = DATA / "fullwave-microstrip.csv"
+STATIC = DATA / "field-solver-microstrip.csv"
 SUBSTRATES = ((2.2, 0.010, 40.0), (4.4, 0.0625, 9.0), (9.8, 0.025, 15.0))
 WIDTHS = (0.5, 1.0, 3.0)
+MESHES = (3, 4, 5, 6)  # cells per H
 DB_PER_NEPER = 20.0 / math.log(10.0)
 TAND_1GHZ = 0.05
-COARSE, FINE = 3, 4  # cells per H
 
 
 def run(er, w, n, extra=""):
@@ -44,118 +44,98 @@ def run(er, w, n, extra=""):
     return path if path.exists() else None
 
 
-def extrapolate(values, spread):
-    """values: {N: y} for N = 3 and 4; spread: the extraction's spread in
-    units of y. Returns (value, uncertainty in units of y)."""
-    yc, yf = values[COARSE], values[FINE]
-    ratio = FINE / COARSE
-    p1 = yf + (yf - yc) / (ratio - 1.0)       # error ~ 1/N
-    p2 = yf + (yf - yc) / (ratio ** 2 - 1.0)  # error ~ 1/N^2
-    return 0.5 * (p1 + p2), math.hypot(0.5 * (p1 - p2), spread)
+def richardson(ns, ys):
+    """From the two meshes: the mean of the extrapolations for errors as 1/N
+    and as 1/N^2, and half their difference."""
+    (n1, n2), (y1, y2) = ns, ys
+    ratio = n2 / n1
+    p1 = y2 + (y2 - y1) / (ratio - 1.0)
+    p2 = y2 + (y2 - y1) / (ratio ** 2 - 1.0)
+    return 0.5 * (p1 + p2), 0.5 * abs(p1 - p2)
 
 
-def line_values(consts):
-    """Per frequency: {quantity: (value, uncertainty)} of a line with runs on
-    both meshes; consts = {N: fx.line_constants rows}."""
+def estimate(values, spread):
+    """values: {N: y} on all meshes; spread: the extraction's spread on the
+    finest, in units of y. Returns the value for zero cell size and its
+    uncertainty in units of y."""
+    ns = sorted(values)
+    ys = [values[n] for n in ns]
+    value, own = richardson(ns[-2:], ys[-2:])
+    coarser, _ = richardson(ns[-3:-1], ys[-3:-1])
+    return value, math.sqrt(own ** 2 + (2.0 * (value - coarser)) ** 2 + spread ** 2)
+
+
+def line_values(consts, alphas):
+    """Per frequency: {quantity: (value, uncertainty)}; consts = {N: rows of
+    fx.line_constants}, alphas = {N: fx.loss_difference}."""
     out = []
+    finest = max(consts)
     first = {n: c[0] for n, c in consts.items()}
-    for k in range(len(consts[COARSE])):
+    for k in range(len(consts[finest])):
         at = {n: c[k] for n, c in consts.items()}
-        fine = at[FINE]
+        fine, f0 = at[finest], first[finest]
         zpi_spread = math.hypot(fine["z_vi_spread"], fine["pi_spread"])
-        q = {}
-        q["eps"] = extrapolate({n: r["eps"] for n, r in at.items()},
-                               fine["eps_spread"] * fine["eps"])
-        q["z_vi"] = extrapolate({n: r["z_vi"] for n, r in at.items()},
-                                fine["z_vi_spread"] * fine["z_vi"])
-        q["z_pi"] = extrapolate({n: r["z_vi"] * r["pi_ratio"] for n, r in at.items()},
-                                zpi_spread * fine["z_vi"] * fine["pi_ratio"])
-        # the rise from 1 GHz, in percent: the mesh errors of the two
-        # frequencies largely cancel in it
-        f0 = first[FINE]
-        q["eps_rise"] = extrapolate(
-            {n: 100 * (r["eps"] / first[n]["eps"] - 1) for n, r in at.items()},
-            100 * math.hypot(fine["eps_spread"], f0["eps_spread"]))
-        q["z_pi_rise"] = extrapolate(
-            {n: 100 * (r["z_vi"] * r["pi_ratio"] / (first[n]["z_vi"] * first[n]["pi_ratio"]) - 1)
-             for n, r in at.items()},
-            100 * math.hypot(zpi_spread, math.hypot(f0["z_vi_spread"], f0["pi_spread"])))
-        out.append(q)
+        zpi = {n: r["z_vi"] * r["pi_ratio"] for n, r in at.items()}
+        zpi0 = {n: r["z_vi"] * r["pi_ratio"] for n, r in first.items()}
+        a = {n: alphas[n][k][1] for n in alphas}
+        q = {
+            "eps": estimate({n: r["eps"] for n, r in at.items()}, fine["eps_spread"] * fine["eps"]),
+            "z_vi": estimate({n: r["z_vi"] for n, r in at.items()},
+                         fine["z_vi_spread"] * fine["z_vi"]),
+            "z_pi": estimate(zpi, zpi_spread * zpi[finest]),
+            # the rises from 1 GHz, in percent: the mesh errors of the two
+            # frequencies largely cancel in them
+            "eps_rise": estimate({n: 100 * (r["eps"] / first[n]["eps"] - 1) for n, r in at.items()},
+                             100 * math.hypot(fine["eps_spread"], f0["eps_spread"])),
+            "z_pi_rise": estimate({n: 100 * (zpi[n] / zpi0[n] - 1) for n in zpi},
+                              100 * math.hypot(zpi_spread,
+                                               math.hypot(f0["z_vi_spread"], f0["pi_spread"]))),
+            "alpha": estimate(a, alphas[finest][k][2]),
+        }
+        out.append((fine["f_ghz"], q))
     return out
 
 
-def borrowed(coarse_rows, square_values, square_coarse):
-    """Values of a line run on N = 3 only, corrected like the square strip."""
-    out = []
-    for r, sq, sq3 in zip(coarse_rows, square_values, square_coarse):
-        q = {}
-        raw = {"eps": r["eps"], "z_vi": r["z_vi"], "z_pi": r["z_vi"] * r["pi_ratio"]}
-        raw_sq = {"eps": sq3["eps"], "z_vi": sq3["z_vi"], "z_pi": sq3["z_vi"] * sq3["pi_ratio"]}
-        for key in raw:
-            corr = sq[key][0] / raw_sq[key]
-            rel = math.hypot(sq[key][1] / sq[key][0], corr - 1.0)
-            q[key] = (raw[key] * corr, raw[key] * corr * rel)
-        # rises: shifted by the square strip's change of rise, uncertainty widened by it
-        f0 = coarse_rows[0]
-        sq0 = square_coarse[0]
-        rise = {"eps_rise": 100 * (r["eps"] / f0["eps"] - 1),
-                "z_pi_rise": 100 * (r["z_vi"] * r["pi_ratio"] / (f0["z_vi"] * f0["pi_ratio"]) - 1)}
-        rise_sq = {"eps_rise": 100 * (sq3["eps"] / sq0["eps"] - 1),
-                   "z_pi_rise": 100 * (sq3["z_vi"] * sq3["pi_ratio"]
-                                       / (sq0["z_vi"] * sq0["pi_ratio"]) - 1)}
-        for key in rise:
-            shift = sq[key][0] - rise_sq[key]
-            q[key] = (rise[key] + shift, math.hypot(sq[key][1], shift))
-        out.append(q)
-    return out
+def static_lines():
+    """Rows of the static field-solver data with the far cover:
+    {(er, w/h): {"z_pi": (z0, uncert %), "eps": (eps_eff, uncert %)}}."""
+    with open(STATIC, newline="") as f:
+        return {(float(r["er"]), float(r["w_over_h"])): {
+                    "z_pi": (float(r["z0_ohm"]), float(r["z0_uncert_pct"])),
+                    "eps": (float(r["eps_eff"]), float(r["eps_eff_uncert_pct"]))}
+                for r in csv.DictReader(f) if float(r["cover_gap_over_h"]) == 20.0}
+
+
+def largest_change(a_path, b_path):
+    a, b = fx.line_constants(a_path)[0], fx.line_constants(b_path)[0]
+    de = max(abs(y["eps"] / x["eps"] - 1) for x, y in zip(a, b))
+    dz = max(abs(y["z_vi"] / x["z_vi"] - 1) for x, y in zip(a, b))
+    dp = max(abs(y["z_vi"] * y["pi_ratio"] / (x["z_vi"] * x["pi_ratio"]) - 1)
+             for x, y in zip(a, b))
+    return f"eps_eff {100 * de:.3f} %, Z_VI {100 * dz:.3f} %, Z_PI {100 * dp:.3f} %"
 
 
 def main():
     rows = []
     study = []
+    static = static_lines()
     for er, h, fmax in SUBSTRATES:
-        square = {n: run(er, 1.0, n) for n in (COARSE, FINE)}
-        if not all(square.values()):
-            print(f"Er {er}: the square strip lacks a mesh, substrate skipped")
-            continue
-        sq_consts = {n: fx.line_constants(p)[0] for n, p in square.items()}
-        sq_values = line_values(sq_consts)
-        loss_change = None
-        if run(er, 1.0, FINE, "_lossy"):
-            a3 = fx.loss_difference(run(er, 1.0, COARSE, "_lossy"), square[COARSE])
-            a4 = fx.loss_difference(run(er, 1.0, FINE, "_lossy"), square[FINE])
-            loss_change = [abs(x4 / x3 - 1.0) for (_, x3, _), (_, x4, _) in zip(a3, a4)]
         for w in WIDTHS:
-            meshes = {n: run(er, w, n) for n in (COARSE, FINE)}
-            if not meshes[COARSE] or not run(er, w, COARSE, "_lossy"):
-                print(f"Er {er} W/H {w}: no coarse runs, skipped")
+            pairs = {n: (run(er, w, n), run(er, w, n, "_lossy")) for n in MESHES}
+            if not all(a and b for a, b in pairs.values()):
+                print(f"Er {er} W/H {w}: a mesh is missing, line skipped")
                 continue
-            consts = {n: fx.line_constants(p)[0] for n, p in meshes.items() if p}
-            if FINE in consts:
-                values, how = line_values(consts), "N = 3, 4"
-            else:
-                values = borrowed(consts[COARSE], sq_values, sq_consts[COARSE])
-                how = "N = 3, corrected as W/H = 1"
-            alpha = fx.loss_difference(run(er, w, COARSE, "_lossy"), meshes[COARSE])
-            for k, (f, a, a_spread) in enumerate(alpha):
-                q = values[k]
-                if loss_change:
-                    mesh = 3.0 * loss_change[k]
-                else:
-                    eps3 = consts[COARSE][k]["eps"]
-                    mesh = abs((q["eps"][0] - 1.0) / (eps3 - 1.0) - 1.0)
-                ad = a * DB_PER_NEPER * 0.0254
-                ad_u = math.hypot(a_spread / a, mesh)
-                rows.append((er, h, w, f,
-                             q["eps"][0], 100 * q["eps"][1] / q["eps"][0],
-                             q["z_vi"][0], 100 * q["z_vi"][1] / q["z_vi"][0],
-                             q["z_pi"][0], 100 * q["z_pi"][1] / q["z_pi"][0],
-                             TAND_1GHZ / f, ad, 100 * ad_u,
+            consts = {n: fx.line_constants(a)[0] for n, (a, _) in pairs.items()}
+            alphas = {n: fx.loss_difference(b, a) for n, (a, b) in pairs.items()}
+            for f, q in line_values(consts, alphas):
+                rel = {key: 100 * u / v for key, (v, u) in q.items() if key not in
+                       ("eps_rise", "z_pi_rise")}
+                rows.append((er, h, w, f, q["eps"][0], rel["eps"], q["z_vi"][0], rel["z_vi"],
+                             q["z_pi"][0], rel["z_pi"], TAND_1GHZ / f,
+                             q["alpha"][0] * DB_PER_NEPER * 0.0254, rel["alpha"],
                              q["eps_rise"][0], q["eps_rise"][1],
                              q["z_pi_rise"][0], q["z_pi_rise"][1]))
-                study.append((er, w, f, how, {n: (c[k]["eps"], c[k]["z_vi"],
-                                                  c[k]["z_vi"] * c[k]["pi_ratio"])
-                                              for n, c in sorted(consts.items())}))
+            study.append((er, w, consts, alphas, line_values(consts, alphas)))
     with open(OUT, "w") as out:
         out.write("er,h_inch,w_over_h,f_ghz,eps_eff,eps_eff_uncert_pct,z_vi_ohm,z_vi_uncert_pct,"
                   "z_pi_ohm,z_pi_uncert_pct,tand,ad_db_per_inch,ad_uncert_pct,"
@@ -171,34 +151,45 @@ def main():
         print(f"| {path.stem} | {notes['mesh']} | {notes['cells']} | {notes['probe_samples']} | "
               f"{notes['wall_s']} |")
     print()
-    print("absorbing boundaries at 20 H against 12 H (W/H = 3, N = 3), largest change:")
-    for er, h, fmax in SUBSTRATES:
-        near, far = run(er, 3.0, COARSE), run(er, 3.0, COARSE, "_far")
-        if not (near and far):
-            continue
-        a, b = fx.line_constants(near)[0], fx.line_constants(far)[0]
-        de = max(abs(y["eps"] / x["eps"] - 1) for x, y in zip(a, b))
-        dz = max(abs(y["z_vi"] / x["z_vi"] - 1) for x, y in zip(a, b))
-        dp = max(abs(y["z_vi"] * y["pi_ratio"] / (x["z_vi"] * x["pi_ratio"]) - 1)
-                 for x, y in zip(a, b))
-        print(f"Er {er:g}: eps_eff {100 * de:.3f} %, Z_VI {100 * dz:.3f} %, Z_PI {100 * dp:.3f} %")
+    print("absorbing boundaries at 20 H against 12 H (N = 3), largest change:")
+    for path in sorted(RUNS.glob("*_far.csv")):
+        near = RUNS / path.name.replace("_far", "")
+        if near.exists():
+            print(f"{near.stem}: {largest_change(near, path)}")
+    print()
+    print("the cells far from the strip halved (N = 4), largest change:")
+    for path in sorted(RUNS.glob("*_finefar.csv")):
+        base = RUNS / path.name.replace("_finefar", "")
+        if base.exists():
+            print(f"{base.stem}: {largest_change(base, path)}")
     print()
     print("whole width against the half with the magnetic wall (N = 3), largest change:")
     for path in sorted(RUNS.glob("*_n3_fullwidth.csv")):
         half = RUNS / path.name.replace("_fullwidth", "")
-        if not half.exists():
-            continue
-        a, b = fx.line_constants(half)[0], fx.line_constants(path)[0]
-        de = max(abs(y["eps"] / x["eps"] - 1) for x, y in zip(a, b))
-        dz = max(abs(y["z_vi"] / x["z_vi"] - 1) for x, y in zip(a, b))
-        dp = max(abs(y["z_vi"] * y["pi_ratio"] / (x["z_vi"] * x["pi_ratio"]) - 1)
-                 for x, y in zip(a, b))
-        print(f"{half.stem}: eps_eff {100 * de:.3f} %, Z_VI {100 * dz:.3f} %, Z_PI {100 * dp:.3f} %")
+        if half.exists():
+            print(f"{half.stem}: {largest_change(half, path)}")
     print()
-    print("mesh study: eps_eff, Z_VI, Z_PI per mesh N (cells per H)")
-    for er, w, f, how, per in study:
-        print(f"Er {er:g} W/H {w:g} f {f:6.2f} ({how}): " + "  ".join(
-            f"N{n}: {e:.5f} {zv:.3f} {zp:.3f}" for n, (e, zv, zp) in per.items()))
+    print("at 1 GHz against the static field solution of the line (cover 20 H, walls 10 H):")
+    for er, w, consts, alphas, values in study:
+        for key in ("eps", "z_pi") if (er, w) in static else ():
+            ref, ref_u = static[(er, w)][key]
+            v, u = values[0][1][key]
+            print(f"Er {er:g} W/H {w:g} {key}: {v:.4f} ± {100 * u / v:.2f} % against {ref:.4f} "
+                  f"± {ref_u:.2f} %: {100 * (v / ref - 1):+.2f} %")
+    print()
+    print("mesh study per line: the value on each mesh N and the estimate, at 1 GHz and at the "
+          "top frequency")
+    for er, w, consts, alphas, values in study:
+        for k in (0, len(values) - 1):
+            f, q = values[k]
+            print(f"Er {er:g} W/H {w:g} f {f:g}:")
+            for key, get in (("eps", lambda r, a: r["eps"]),
+                             ("z_vi", lambda r, a: r["z_vi"]),
+                             ("z_pi", lambda r, a: r["z_vi"] * r["pi_ratio"]),
+                             ("alpha", lambda r, a: a[1])):
+                per = "  ".join(f"N{n}: {get(consts[n][k], alphas[n][k]):.5g}" for n in MESHES)
+                v, u = q[key]
+                print(f"  {key:6s} {per}  -> {v:.5g} ± {100 * u / v:.2f} %")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ constant and the impedances.
 
     /usr/bin/python3 docs/fullwave/microstrip_fdtd.py ER H_INCH W_OVER_H FMAX_GHZ N \
         TAND_1GHZ OUT.csv [--top GAP_OVER_H] [--side GAP_OVER_H] [--workdir DIR] \
-        [--threads K] [--extract-only]
+        [--threads K] [--far-scale S] [--extract-only]
 
 The cross-section: a perfect ground plane (the lower boundary), a substrate of
 height H and relative dielectric constant ER, a perfectly conducting strip of
@@ -93,7 +93,7 @@ def build_mesh(h, w, fmax, n, top, side):
     """Mesh lines in mm: x along the line, y across (y >= 0), z up."""
     lam0 = C0 / fmax * 1e3
     far = 0.1 * lam0 / np.sqrt(ARGS.er) * 1.5
-    far = min(far, 2.0 * h)
+    far = min(far, 2.0 * h) * ARGS.far_scale
     e = h / (ARGS.edge_div * n)
     if ARGS.edge_div == 2:
         # along z: n uniform cells in the substrate, graded above
@@ -143,6 +143,9 @@ def main():
     p.add_argument("--workdir", default="/tmp/fullwave-sim")
     p.add_argument("--threads", type=int, default=2)
     p.add_argument("--oversampling", type=int, default=0)
+    p.add_argument("--far-scale", type=float, default=1.0,
+                   help="scales the largest cell, far from the strip (the check of the "
+                        "cells that the mesh study does not refine)")
     p.add_argument("--edge-div", type=int, default=2,
                    help="edge cell H/(EDGE_DIV N); above 2 the cells along z shrink to it at "
                         "the strip's plane as well")

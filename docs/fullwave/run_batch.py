@@ -30,7 +30,8 @@ def name(er, w, n, extra=""):
 def jobs():
     """In order of need: the square strips on the coarse mesh, without and
     with the loss; their finer mesh; the other widths on the coarse mesh,
-    without and with the loss; the check of the absorbing boundaries."""
+    without and with the loss; the check of the absorbing boundaries; the
+    finer mesh of every other line and of every lossy line."""
     for er, h, fmax in SUBSTRATES:
         common = [str(er), str(h), "1", str(fmax), "3"]
         yield name(er, 1.0, 3), common + ["0"]
@@ -47,6 +48,16 @@ def jobs():
     er, h, fmax = SUBSTRATES[0]
     yield name(er, 3.0, 3, "_far"), [str(er), str(h), "3", str(fmax), "3", "0",
                                      "--top", "20", "--side", "20"]
+    # the cells far from the strip, which the meshes below share, halved
+    for er, h, fmax in SUBSTRATES:
+        yield name(er, 1.0, 4, "_finefar"), [str(er), str(h), "1", str(fmax), "4", "0",
+                                            "--far-scale", "0.5"]
+    for n in (4, 5, 6):
+        for er, h, fmax in SUBSTRATES:
+            for w in WIDTHS:
+                line = [str(er), str(h), f"{w:g}", str(fmax), str(n)]
+                yield name(er, w, n), line + ["0"]
+                yield name(er, w, n, "_lossy"), line + [str(TAND_1GHZ)]
 
 
 def main(argv):

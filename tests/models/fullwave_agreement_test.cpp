@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
     Substrates, FullwaveAgreement,
     ::testing::Values(
         // eff, zof, zof's rise from 1 GHz, ad: as the page's table of bands
-        Band{"Er2p2", 2.2f, -0.5f, 0.3f, -1.7f, 3.6f, -1.0f, 0.2f, -2.6f, 0.6f},
-        Band{"Er4p4", 4.4f, -0.9f, 0.5f, -1.5f, 3.5f, -0.8f, 0.2f, -5.1f, 0.4f},
-        Band{"Er9p8", 9.8f, -0.5f, 0.9f, -1.0f, 3.5f, -0.2f, 0.5f, -5.4f, 0.2f}),
+        Band{"Er2p2", 2.2f, -0.5f, 0.1f, -0.7f, 0.8f, -0.9f, 0.1f, -2.0f, 1.4f},
+        Band{"Er4p4", 4.4f, -0.8f, 0.1f, -0.4f, 1.2f, -0.7f, 0.9f, -5.3f, 0.7f},
+        Band{"Er9p8", 9.8f, -0.4f, 0.4f, 0.1f, 1.1f, -0.2f, 0.6f, -5.0f, 0.7f}),
     [](const ::testing::TestParamInfo<Band>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
