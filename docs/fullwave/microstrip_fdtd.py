@@ -33,7 +33,7 @@ usual placement for zero-thickness strips); cells along the line a
 sixtieth of the guided wavelength at FMAX for N = 4, shrinking as 1/N; away
 from the strip the cells grow by at most 1.25 per cell up to 0.15 of the
 wavelength in the substrate at FMAX or 2 H, whichever is smaller (not refined
-with N).
+with N; --far-scale S multiplies that largest cell by S).
 
 Stations: at 0, 3, 8, 17 and 29 H behind a lead of 8 H from the source
 (uneven spacings, so that some pair is never close to a multiple of half a
