@@ -1,22 +1,25 @@
 #!/usr/bin/python3
-"""Re-solves the narrow reference lines (W/H = 0.1 and 0.5) with atlc and extrapolates them.
+"""Re-solves the narrow and square reference lines (W/H = 0.1, 0.5 and 1) with atlc and
+extrapolates them.
 
     atlc_narrow_strips.py solve LEVELS.csv [WORK_DIR [ONLY ...]]
         runs every grid not yet in LEVELS.csv and appends each result as it comes;
         ONLY limits the run to widths or width:box, e.g. 0.1:near 0.5
     atlc_narrow_strips.py table LEVELS.csv
-        extrapolates and prints the six rows of field-solver-microstrip.csv
+        extrapolates and prints the nine rows of field-solver-microstrip.csv
     atlc_narrow_strips.py check
         the extrapolation against the exact zero-thickness stripline
 
-The line is the one of tests/models/data/field-solver-microstrip.csv: a strip of
-width W on a substrate of height H, a cover 20 H above the substrate surface and
-side walls 10 H from the strip edges. A narrow strip needs a fine grid where the
-field is strong, next to the strip, but a fine grid over the whole 20 H x 20 H
-box is far too slow. So each line is solved in two boxes:
+The lines (LINES) are those of tests/models/data/field-solver-microstrip.csv: a
+strip of width W on a substrate of height H, a cover 20 H (or 5 H or 2 H) above
+the substrate surface and side walls 10 H from the strip edges. A narrow strip
+needs a fine grid where the field is strong, next to the strip, but a fine grid
+over the whole 20 H x 20 H box is far too slow. So each line is solved in two
+boxes:
 
-  near box: the same strip under a cover 5 H above the substrate with walls 5 H
-            from its edges, on fine grids (NEAR_LEVELS, cells per H);
+  near box: the same strip under a cover 5 H above the substrate (or the line's
+            own, if nearer) with walls 5 H from its edges, on fine grids
+            (NEAR_LEVELS, cells per H);
   full box: the line's own box on coarse grids (FAR_LEVELS), divided at each of
             these grids by the near box on the same grid.
 
@@ -61,11 +64,24 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atlc_microstrip_bmp as bmp  # noqa: E402
 
 ERS = (2.2, 4.4, 9.8)
-WIDTHS = (0.1, 0.5)
-FAR_BOX = (20.0, 10.0)  # cover gap / H, side gap / H of the reference lines
+# (W/H, cover gap / H) of the re-solved reference lines; their side walls are
+# 10 H from the strip edges
+LINES = ((0.1, 20.0), (0.5, 20.0), (1.0, 20.0), (1.0, 2.0), (1.0, 5.0))
+SIDE_GAP = 10.0
 NEAR_BOX = (5.0, 5.0)
-NEAR_LEVELS = {0.1: (40, 60, 80, 120), 0.5: (20, 30, 40, 60)}
-FAR_LEVELS = {0.1: (20, 30, 40), 0.5: (20, 30, 40)}
+
+
+def far_box(cover):
+    """The line's own box: cover gap / H, side gap / H."""
+    return (cover, SIDE_GAP)
+
+
+def near_box(cover):
+    """The small box of the fine grids: the cover no farther than 5 H, walls 5 H from the strip."""
+    return (min(cover, NEAR_BOX[0]), NEAR_BOX[1])
+
+NEAR_LEVELS = {0.1: (40, 60, 80, 120), 0.5: (20, 30, 40, 60), 1.0: (20, 30, 40, 60)}
+FAR_LEVELS = {0.1: (20, 30, 40), 0.5: (20, 30, 40), 1.0: (20, 30, 40)}
 INTERFACE = (0xCC, 0xFF, 0xCC)
 CUTOFF = "1e-5"
 FIELDS = ("er", "w_over_h", "cover_gap_over_h", "side_gap_over_h", "cells_per_h", "width_px",
@@ -191,13 +207,13 @@ def percent(value, exact):
 
 def plan():
     """Every grid to solve, coarse ones first, so each line gets its values early."""
-    grids = []
-    for w in WIDTHS:
+    grids = set()
+    for w, cover in LINES:
         for er in ERS:
             near = sorted(set(NEAR_LEVELS[w]) | set(FAR_LEVELS[w]))  # the ratio needs both
-            grids += [(er, w) + NEAR_BOX + (n,) for n in near]
-            grids += [(er, w) + FAR_BOX + (n,) for n in FAR_LEVELS[w]]
-    return sorted(grids, key=lambda g: (g[4] * (2 if g[2] == FAR_BOX[0] else 1), g[1], g[0]))
+            grids |= {(er, w) + near_box(cover) + (n,) for n in near}
+            grids |= {(er, w) + far_box(cover) + (n,) for n in FAR_LEVELS[w]}
+    return sorted(grids, key=lambda g: (g[4] * (2 if g[3] == SIDE_GAP else 1), g[1], g[0], g[2]))
 
 
 def key(row):
@@ -215,7 +231,7 @@ def read_levels(path):
 def run(levels_path, work_dir, only=None):
     done = {key(r) for r in read_levels(levels_path)}
     for grid in plan():
-        box = "far" if grid[2] == FAR_BOX[0] else "near"
+        box = "far" if grid[3] == SIDE_GAP else "near"
         if grid in done or (only and f"{grid[1]}:{box}" not in only and str(grid[1]) not in only):
             continue
         result = solve(*grid, work_dir)
@@ -271,27 +287,27 @@ def table(levels_path):
     levels = {key(r): measured(r) for r in read_levels(levels_path)}
     print("er,w_over_h,t_over_h,cover_gap_over_h,side_gap_over_h,z0_ohm,eps_eff,z0_uncert_pct,"
           "eps_eff_uncert_pct,n_levels_cells_per_h")
-    for w in WIDTHS:
+    for w, cover in LINES:
         for er in ERS:
-            near = [(n, levels.get((er, w) + NEAR_BOX + (n,))) for n in NEAR_LEVELS[w]]
-            far = [(n, levels.get((er, w) + FAR_BOX + (n,))) for n in FAR_LEVELS[w]]
+            near = [(n, levels.get((er, w) + near_box(cover) + (n,))) for n in NEAR_LEVELS[w]]
+            far = [(n, levels.get((er, w) + far_box(cover) + (n,))) for n in FAR_LEVELS[w]]
             near = [(n, v) for n, v in near if v]
-            ratio = [(n, v, levels.get((er, w) + NEAR_BOX + (n,))) for n, v in far if v]
+            ratio = [(n, v, levels.get((er, w) + near_box(cover) + (n,))) for n, v in far if v]
             ratio = [(n, v, u) for n, v, u in ratio if u]
             if len(near) < len(NEAR_LEVELS[w]) or len(ratio) < len(FAR_LEVELS[w]):
-                print(f"# {er},{w}: not enough grids yet", file=sys.stderr)
+                print(f"# {er},{w},{cover}: not enough grids yet", file=sys.stderr)
                 continue
             out = []
             for i in (0, 1):  # zo, ef
                 y, uy, spread = extrapolate([(n, v[i]) for n, v in near])
                 r, ur = ratio_value([(n, v[i] / u[i]) for n, v, u in ratio])
                 out.append((y * r, uy + ur))
-                print(f"# {er},{w},{'zo' if i == 0 else 'ef'}: near {y:.4f} ± {uy:.3f} % "
+                print(f"# {er},{w},{cover},{'zo' if i == 0 else 'ef'}: near {y:.4f} ± {uy:.3f} % "
                       f"(Richardson spread {spread:.3f} %), far/near {r:.5f} ± {ur:.3f} %",
                       file=sys.stderr)
             grids = "/".join(str(n) for n, _ in near) + "+" + "/".join(
                 str(n) for n, _, _ in ratio)
-            print(f"{er},{w},0.0,{FAR_BOX[0]},{FAR_BOX[1]},{out[0][0]:.3f},{out[1][0]:.4f},"
+            print(f"{er},{w},0.0,{cover},{SIDE_GAP},{out[0][0]:.3f},{out[1][0]:.4f},"
                   f"{out[0][1]:.3f},{out[1][1]:.3f},{grids}")
 
 

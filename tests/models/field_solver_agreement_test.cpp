@@ -106,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         // lines under a far cover (20 H), as the page's table of regions
         Band{"Narrowest", {}, 0.1f, 0.1f, 20.0f, -0.4f, 0.1f, -0.1f, 0.4f},
         Band{"Narrow", {}, 0.5f, 0.5f, 20.0f, -0.1f, 0.4f, -0.3f, 0.3f},
-        Band{"Square", {}, 1.0f, 1.0f, 20.0f, -0.8f, -0.3f, 0.1f, 0.6f},
+        Band{"Square", {}, 1.0f, 1.0f, 20.0f, 0.0f, 0.5f, -0.3f, 0.4f},
         Band{"Wide", {}, 2.0f, 5.0f, 20.0f, 0.0f, 0.6f, 0.2f, 0.7f},
         Band{"Widest", {2.2f, 9.8f}, 10.0f, 10.0f, 20.0f, 0.0f, 0.6f, 0.2f, 0.7f},
         Band{"OddSolvedPoint", {4.4f}, 10.0f, 10.0f, 20.0f, 0.4f, 0.6f, 1.2f, 1.5f},
         // near covers over the square strip
-        Band{"CoverAt2H", {}, 1.0f, 1.0f, 2.0f, -1.0f, 0.0f, 0.6f, 1.2f},
-        Band{"CoverAt5H", {}, 1.0f, 1.0f, 5.0f, -0.8f, 0.3f, -0.2f, 0.3f}),
+        Band{"CoverAt2H", {}, 1.0f, 1.0f, 2.0f, -0.1f, 0.3f, 0.5f, 1.1f},
+        Band{"CoverAt5H", {}, 1.0f, 1.0f, 5.0f, 0.0f, 0.4f, -0.2f, 0.2f}),
     [](const ::testing::TestParamInfo<Band>& tested) { return std::string(tested.param.name); });
 
 // The page compares at H = 1 inch and says any H gives the same: the
