@@ -13,6 +13,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 missing=()
 /usr/bin/python3 -c 'import importlib.util as u, sys; sys.exit(not u.find_spec("matplotlib"))' \
   2>/dev/null || missing+=(python3-matplotlib)
+/usr/bin/python3 -c 'import importlib.util as u, sys; sys.exit(not u.find_spec("numpy"))' \
+  2>/dev/null || missing+=(python3-numpy)
 command -v groff >/dev/null || missing+=(groff-base)
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
