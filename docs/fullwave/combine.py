@@ -37,6 +37,13 @@ WIDTHS = (0.5, 1.0, 3.0)
 MESHES = (3, 4, 5, 6)  # cells per H
 DB_PER_NEPER = 20.0 / math.log(10.0)
 TAND_1GHZ = 0.05
+# checks: runs of one changed setting against the same run without it
+VARIANTS = (
+    ("absorbing boundaries at 20 H against 12 H (N = 3)", "*_far.csv", "_far"),
+    ("the cells far from the strip halved (N = 4)", "*_finefar.csv", "_finefar"),
+    ("whole width against the half with the magnetic wall (N = 3)", "*_n3_fullwidth.csv",
+     "_fullwidth"),
+)
 
 
 def run(er, w, n, extra=""):
@@ -151,24 +158,13 @@ def main():
         print(f"| {path.stem} | {notes['mesh']} | {notes['cells']} | {notes['probe_samples']} | "
               f"{notes['wall_s']} |")
     print()
-    print("absorbing boundaries at 20 H against 12 H (N = 3), largest change:")
-    for path in sorted(RUNS.glob("*_far.csv")):
-        near = RUNS / path.name.replace("_far", "")
-        if near.exists():
-            print(f"{near.stem}: {largest_change(near, path)}")
-    print()
-    print("the cells far from the strip halved (N = 4), largest change:")
-    for path in sorted(RUNS.glob("*_finefar.csv")):
-        base = RUNS / path.name.replace("_finefar", "")
-        if base.exists():
-            print(f"{base.stem}: {largest_change(base, path)}")
-    print()
-    print("whole width against the half with the magnetic wall (N = 3), largest change:")
-    for path in sorted(RUNS.glob("*_n3_fullwidth.csv")):
-        half = RUNS / path.name.replace("_fullwidth", "")
-        if half.exists():
-            print(f"{half.stem}: {largest_change(half, path)}")
-    print()
+    for title, pattern, suffix in VARIANTS:
+        print(f"{title}, largest change:")
+        for path in sorted(RUNS.glob(pattern)):
+            base = RUNS / path.name.replace(suffix, "")
+            if base.exists():
+                print(f"{base.stem}: {largest_change(base, path)}")
+        print()
     print("at 1 GHz against the static field solution of the line (cover 20 H, walls 10 H):")
     for er, w, consts, alphas, values in study:
         for key in ("eps", "z_pi") if (er, w) in static else ():
