@@ -85,18 +85,19 @@ def line_values(consts, alphas):
         zpi = {n: r["z_vi"] * r["pi_ratio"] for n, r in at.items()}
         zpi0 = {n: r["z_vi"] * r["pi_ratio"] for n, r in first.items()}
         a = {n: alphas[n][k][1] for n in alphas}
+        eps = {n: r["eps"] for n, r in at.items()}
+        # the rises from 1 GHz, in percent: the mesh errors of the two
+        # frequencies largely cancel in them
+        eps_rise = {n: 100 * (r["eps"] / first[n]["eps"] - 1) for n, r in at.items()}
+        zpi_rise = {n: 100 * (zpi[n] / zpi0[n] - 1) for n in zpi}
+        zpi0_spread = math.hypot(f0["z_vi_spread"], f0["pi_spread"])
         q = {
-            "eps": estimate({n: r["eps"] for n, r in at.items()}, fine["eps_spread"] * fine["eps"]),
+            "eps": estimate(eps, fine["eps_spread"] * fine["eps"]),
             "z_vi": estimate({n: r["z_vi"] for n, r in at.items()},
-                         fine["z_vi_spread"] * fine["z_vi"]),
+                             fine["z_vi_spread"] * fine["z_vi"]),
             "z_pi": estimate(zpi, zpi_spread * zpi[finest]),
-            # the rises from 1 GHz, in percent: the mesh errors of the two
-            # frequencies largely cancel in them
-            "eps_rise": estimate({n: 100 * (r["eps"] / first[n]["eps"] - 1) for n, r in at.items()},
-                             100 * math.hypot(fine["eps_spread"], f0["eps_spread"])),
-            "z_pi_rise": estimate({n: 100 * (zpi[n] / zpi0[n] - 1) for n in zpi},
-                              100 * math.hypot(zpi_spread,
-                                               math.hypot(f0["z_vi_spread"], f0["pi_spread"]))),
+            "eps_rise": estimate(eps_rise, 100 * math.hypot(fine["eps_spread"], f0["eps_spread"])),
+            "z_pi_rise": estimate(zpi_rise, 100 * math.hypot(zpi_spread, zpi0_spread)),
             "alpha": estimate(a, alphas[finest][k][2]),
         }
         out.append((fine["f_ghz"], q))
@@ -134,7 +135,8 @@ def main():
                 continue
             consts = {n: fx.line_constants(a)[0] for n, (a, _) in pairs.items()}
             alphas = {n: fx.loss_difference(b, a) for n, (a, b) in pairs.items()}
-            for f, q in line_values(consts, alphas):
+            values = line_values(consts, alphas)
+            for f, q in values:
                 rel = {key: 100 * u / v for key, (v, u) in q.items() if key not in
                        ("eps_rise", "z_pi_rise")}
                 rows.append((er, h, w, f, q["eps"][0], rel["eps"], q["z_vi"][0], rel["z_vi"],
@@ -142,7 +144,7 @@ def main():
                              q["alpha"][0] * DB_PER_NEPER * 0.0254, rel["alpha"],
                              q["eps_rise"][0], q["eps_rise"][1],
                              q["z_pi_rise"][0], q["z_pi_rise"][1]))
-            study.append((er, w, consts, alphas, line_values(consts, alphas)))
+            study.append((er, w, consts, alphas, values))
     with open(OUT, "w") as out:
         out.write("er,h_inch,w_over_h,f_ghz,eps_eff,eps_eff_uncert_pct,z_vi_ohm,z_vi_uncert_pct,"
                   "z_pi_ohm,z_pi_uncert_pct,tand,ad_db_per_inch,ad_uncert_pct,"

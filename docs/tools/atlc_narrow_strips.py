@@ -77,7 +77,8 @@ def far_box(cover):
 
 
 def near_box(cover):
-    """The small box of the fine grids: the cover no farther than 5 H, walls 5 H from the strip."""
+    """The small box of the fine grids: the cover no farther than 5 H, walls 5 H from the
+    strip."""
     return (min(cover, NEAR_BOX[0]), NEAR_BOX[1])
 
 NEAR_LEVELS = {0.1: (40, 60, 80, 120), 0.5: (20, 30, 40, 60), 1.0: (20, 30, 40, 60)}
