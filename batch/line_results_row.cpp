@@ -6,6 +6,8 @@
 
 #include "batch/shortest_float.h"
 #include "design/line_analysis.h"
+#include "design/sensitivities.h"
+#include "design/width_synthesis.h"
 
 namespace veltramond::batch {
 
@@ -18,22 +20,22 @@ constexpr float smallestMadeWidth = 0.0005f;
 // The name of the first result that is not a finite number, or none.
 const char* firstNonFinite(const LineResults& r) {
   const std::initializer_list<std::pair<const char*, float>> values = {
-      {"zo", r.statics.zo},
-      {"ef", r.statics.ef},
-      {"zof", r.dispersion.zof},
-      {"eff", r.dispersion.eff},
-      {"conductor loss", r.losses.ac},
-      {"dielectric loss", r.losses.ad},
-      {"radiation loss", r.losses.ar},
-      {"total loss", r.losses.atot},
-      {"unloaded Q", r.losses.qu},
-      {"TE cutoff", r.cutoffs.tec},
-      {"TM cutoff", r.cutoffs.tmc},
-      {"sensitivity to h2", r.sensitivities.szoh2},
-      {"sensitivity to w", r.sensitivities.szow},
-      {"sensitivity to h1", r.sensitivities.szoh1},
-      {"sensitivity to t", r.sensitivities.szot},
-      {"sensitivity to er", r.sensitivities.szoer}};
+      {"zo", r.statics.impedanceOhm},
+      {"ef", r.statics.effectiveEr},
+      {"zof", r.dispersion.impedanceOhm},
+      {"eff", r.dispersion.effectiveEr},
+      {"conductor loss", r.losses.conductorDbPerInch},
+      {"dielectric loss", r.losses.dielectricDbPerInch},
+      {"radiation loss", r.losses.radiationDbPerInch},
+      {"total loss", r.losses.totalDbPerInch},
+      {"unloaded Q", r.losses.unloadedQ},
+      {"TE cutoff", r.cutoffs.teGhz},
+      {"TM cutoff", r.cutoffs.tmGhz},
+      {"sensitivity to h2", r.sensitivities.toH2},
+      {"sensitivity to w", r.sensitivities.toWidth},
+      {"sensitivity to h1", r.sensitivities.toH1},
+      {"sensitivity to t", r.sensitivities.toThickness},
+      {"sensitivity to er", r.sensitivities.toEr}};
   for (const auto& [name, value] : values) {
     if (!std::isfinite(value)) return name;
   }
@@ -47,10 +49,11 @@ ComputedRow computeLineRow(const RowInputs& used) {
   const float f = used[Input::f].value_or(0.0f);
   ComputedRow row;
   LineResults& out = row.results;
-  Results r;
 
   if (const auto z = used[Input::z]) {
-    if (synthesiseWidth(r, line, f, *z, out.w) != 0) {
+    const WidthSynthesis found = synthesiseWidth(line, f, *z);
+    out.w = found.widthInch;
+    if (found.outcome != SynthesisOutcome::found) {
       row.problem = "z " + shortestFixed(*z) + " ohm needs an unrealizable strip width";
       return row;
     }
@@ -64,14 +67,12 @@ ComputedRow computeLineRow(const RowInputs& used) {
     out.w = used[Input::w].value_or(0.0f);
   }
 
-  analyseCutoffs(r, line, out.w);
-  out.cutoffs = r.msmod1;
-  analyseLine(r, line, f, out.w);
-  out.statics = r.msimp1;
-  out.dispersion = r.mszo1;
-  out.losses = r.mslos1;
-  analyseSensitivities(r, line, f, out.w);
-  out.sensitivities = r.mssen1;
+  out.cutoffs = analyseCutoffs(line, out.w);
+  const LineAnalysis analysis = analyseLine(line, f, out.w);
+  out.statics = analysis.statics;
+  out.dispersion = analysis.dispersive;
+  out.losses = analysis.losses;
+  out.sensitivities = sensitivities(line.er, f, line.h1, line.h2, line.t, out.w);
   row.analysed = true;
 
   if (const char* name = firstNonFinite(out)) {

@@ -5,17 +5,18 @@
 #include <string>
 
 #include "batch/line_row.h"
-#include "models/line_results.h"
+#include "design/line_analysis.h"
+#include "design/sensitivities.h"
 
 namespace veltramond::batch {
 
 struct LineResults {
-  float w = 0;       // the width analysed (given or synthesised), inch
-  Msimp1 statics;    // static model
-  Mszo1 dispersion;  // at f
-  Mslos1 losses;     // at f
-  Msmod1 cutoffs;
-  Mssen1 sensitivities;  // of the dispersive impedance at f
+  float w = 0;                // the width analysed (given or synthesised), inch
+  StaticLine statics;         // static model
+  DispersiveLine dispersion;  // at f
+  LineLosses losses;          // at f
+  ModeCutoffs cutoffs;
+  Sensitivities sensitivities;  // of the dispersive impedance at f
 };
 
 struct ComputedRow {

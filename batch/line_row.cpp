@@ -197,11 +197,11 @@ LineDesign lineDesignOf(const RowInputs& used) {
   line.h1 = used[Input::h1].value_or(0.0f);
   line.h2 = used[Input::h2] ? *used[Input::h2] : noCoverHeights * line.h1;
   line.t = used[Input::t].value_or(0.0f);
-  line.tlos = used[Input::tand].value_or(0.0f);
-  line.res = used[Input::sigma].value_or(0.0f);
+  line.lossTangent = used[Input::tand].value_or(0.0f);
+  line.conductivitySPerM = used[Input::sigma].value_or(0.0f);
   // micro-inches to inches, then inches to metres, as the dialog converts
   const float srInches = used[Input::roughness].value_or(0.0f) * 0.000001f;
-  line.sr = srInches * 2.54f / 100.0f;
+  line.roughnessM = srInches * 2.54f / 100.0f;
   return line;
 }
 

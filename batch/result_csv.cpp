@@ -39,10 +39,12 @@ void appendResultRow(std::string& text, const RowInputs& used, const LineResults
   } else {
     const LineResults& r = *results;
     for (float value :
-         {r.w, r.statics.u, r.statics.zo, r.statics.ef, r.dispersion.zof, r.dispersion.eff,
-          r.losses.ac, r.losses.ad, r.losses.ar, r.losses.atot, r.losses.qu, r.losses.wl,
-          r.cutoffs.tec, r.cutoffs.tmc, r.sensitivities.szoh2, r.sensitivities.szow,
-          r.sensitivities.szoh1, r.sensitivities.szot, r.sensitivities.szoer}) {
+         {r.w, r.statics.widthOverH1, r.statics.impedanceOhm, r.statics.effectiveEr,
+          r.dispersion.impedanceOhm, r.dispersion.effectiveEr, r.losses.conductorDbPerInch,
+          r.losses.dielectricDbPerInch, r.losses.radiationDbPerInch, r.losses.totalDbPerInch,
+          r.losses.unloadedQ, r.losses.wavelengthInch, r.cutoffs.teGhz, r.cutoffs.tmGhz,
+          r.sensitivities.toH2, r.sensitivities.toWidth, r.sensitivities.toH1,
+          r.sensitivities.toThickness, r.sensitivities.toEr}) {
       appendCell(text, value);
     }
   }

@@ -25,9 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "driver/output_fields.h"
 #include "tests/support/decimal_expansion_fixed.h"
 #include "tests/support/program_fields.h"
+#include "text/output_fields.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ inline std::vector<LineCase> lineCases() {
   for (const auto& s : substrates()) {
     for (int i = 0; i < kWidths; ++i) {
       const float w = 0.001f * std::pow(1000.0f, static_cast<float>(i) / (kWidths - 1));
-      cases.push_back({s.er, s.h1, 10.0f * s.h1, 0.0014f, w, 10.0f, 5.3e7f, 1.27e-7f, s.tlos});
+      cases.push_back(
+          {s.er, s.h1, 10.0f * s.h1, 0.0014f, w, 10.0f, 5.3e7f, 1.27e-7f, s.lossTangent});
     }
   }
   return cases;

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "bench/line_cases.h"
-#include "design/mssen.h"
-#include "driver/state.h"
+#include "design/sensitivities.h"
+#include "input/state.h"
+#include "models/dispersive_line.h"
 #include "models/line_evaluation.h"
-#include "models/msimp.h"
-#include "models/mslos.h"
-#include "models/msmode.h"
-#include "models/mszo.h"
+#include "models/line_losses.h"
+#include "models/mode_cutoffs.h"
+#include "models/static_line.h"
 
 namespace veltramond::bench {
 namespace {
@@ -22,8 +22,8 @@ namespace {
 // them.
 struct Prepared {
   LineCase line;
-  Msimp1 msimp1;
-  Mszo1 mszo1;
+  StaticLine msimp1;
+  DispersiveLine mszo1;
 };
 
 const std::vector<Prepared>& prepared() {
@@ -51,7 +51,7 @@ void runCases(benchmark::State& state, Evaluate evaluate) {
 }
 
 void BM_msimp(benchmark::State& state) {
-  Msimp1 out;
+  StaticLine out;
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
     msimp(out, c.er, c.h1, c.h2, c.t, c.w);
@@ -61,10 +61,10 @@ void BM_msimp(benchmark::State& state) {
 BENCHMARK(BM_msimp);
 
 void BM_mszo(benchmark::State& state) {
-  Mszo1 out;
+  DispersiveLine out;
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    mszo(out, p.msimp1.ef, c.er, c.f, c.h1, c.w, p.msimp1.zo);
+    mszo(out, p.msimp1.effectiveEr, c.er, c.f, c.h1, c.w, p.msimp1.impedanceOhm);
     benchmark::DoNotOptimize(out);
   });
 }
@@ -75,17 +75,17 @@ void BM_mslos(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
     r.mszo1 = p.mszo1;
-    mslos(r, c.er, c.f, c.h1, c.h2, c.res, c.sr, c.t, c.tlos, c.w);
+    mslos(r, c.er, c.f, c.h1, c.h2, c.conductivitySPerM, c.roughnessM, c.t, c.lossTangent, c.w);
     benchmark::DoNotOptimize(r.mslos1);
   });
 }
 BENCHMARK(BM_mslos);
 
 void BM_msmode(benchmark::State& state) {
-  Msmod1 out;
+  ModeCutoffs out;
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    msmode(out, p.msimp1.ef, c.er, c.h1, p.msimp1.zo);
+    msmode(out, p.msimp1.effectiveEr, c.er, c.h1, p.msimp1.impedanceOhm);
     benchmark::DoNotOptimize(out);
   });
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/line_cases.h"
-#include "design/mswh.h"
-#include "design/mswh_trace.h"
+#include "design/width_synthesis.h"
+#include "design/width_synthesis_trace.h"
 #include "models/line_results.h"
 
 namespace veltramond::bench {

@@ -6,13 +6,13 @@
 namespace veltramond {
 
 struct LineDesign {
-  float er = 0;    // relative dielectric constant of the substrate
-  float h1 = 0;    // substrate height, inch
-  float h2 = 0;    // top-cover height above the substrate, inch
-  float t = 0;     // strip thickness, inch (0: a strip without thickness)
-  float tlos = 0;  // loss tangent of the substrate
-  float res = 0;   // conductivity of the strip, S/m (0: no conductor loss)
-  float sr = 0;    // RMS surface roughness of the strip, m
+  float er = 0;                 // relative dielectric constant of the substrate
+  float h1 = 0;                 // substrate height, inch
+  float h2 = 0;                 // top-cover height above the substrate, inch
+  float t = 0;                  // strip thickness, inch (0: a strip without thickness)
+  float lossTangent = 0;        // of the substrate
+  float conductivitySPerM = 0;  // of the strip (0: no conductor loss)
+  float roughnessM = 0;         // RMS surface roughness of the strip, metres
 };
 
 }  // namespace veltramond

@@ -1,19 +1,19 @@
 // Frequency report: one line swept in frequency, with its wavelength,
 // dispersive impedance, unloaded Q, losses and higher-order-mode cutoffs.
 #include "design/line_analysis.h"
-#include "driver/design_line.h"
-#include "driver/line_text.h"
-#include "driver/output_fields.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_value.h"
+#include "input/design_line.h"
+#include "text/line_text.h"
+#include "text/output_fields.h"
 
 namespace veltramond {
 namespace {
 
-void printWidthLine(Console& con, float w, float whtemp, float thtemp) {
-  con.reportLine("        W  =" + fixed(w, 8, 4) + "\"     W/H1 =" + fixed(whtemp, 7, 4) +
-                 "     T/H1 =" + fixed(thtemp, 7, 3));
+void printWidthLine(Console& con, float w, float wOverH1, float tOverH1) {
+  con.reportLine("        W  =" + fixed(w, 8, 4) + "\"     W/H1 =" + fixed(wOverH1, 7, 4) +
+                 "     T/H1 =" + fixed(tOverH1, 7, 3));
 }
 
 void printHeadings(Console& con) {
@@ -27,51 +27,48 @@ void printHeadings(Console& con) {
       "    ----------------------------------------------------------------------------");
 }
 
-void printRow(Console& con, const Results& r, float f) {
-  const Mslos1& los = r.mslos1;
+void printRow(Console& con, const LineAnalysis& a, float f) {
+  const LineLosses& los = a.losses;
   LineText row;
   row.text("   ")
       .fixed(f, 7, 3)
-      .fixed(los.wl, 8, 3)
-      .fixed(r.mszo1.zof, 9, 3)
-      .fixed(r.mszo1.eff, 8, 3)
-      .fixed(los.qu, 8, 1)
+      .fixed(los.wavelengthInch, 8, 3)
+      .fixed(a.dispersive.impedanceOhm, 9, 3)
+      .fixed(a.dispersive.effectiveEr, 8, 3)
+      .fixed(los.unloadedQ, 8, 1)
       .text(" ")
-      .fixed(-los.ac, 9, 4)
-      .fixed(-los.ad, 9, 4)
-      .fixed(-los.ar, 9, 4)
-      .fixed(-los.atot, 9, 4);
+      .fixed(-los.conductorDbPerInch, 9, 4)
+      .fixed(-los.dielectricDbPerInch, 9, 4)
+      .fixed(-los.radiationDbPerInch, 9, 4)
+      .fixed(-los.totalDbPerInch, 9, 4);
   con.reportLine(row.view());
 }
 
-void printCutoffs(Console& con, const Msmod1& mod) {
+void printCutoffs(Console& con, const ModeCutoffs& cutoffs) {
   con.reportLine("");
-  con.reportLine("      TE-Mode Cutoff Frequency =" + fixed(mod.tec, 7, 2) + " GHz");
-  con.reportLine("      TM-Mode Cutoff Frequency =" + fixed(mod.tmc, 7, 2) + " GHz");
+  con.reportLine("      TE-Mode Cutoff Frequency =" + fixed(cutoffs.teGhz, 7, 2) + " GHz");
+  con.reportLine("      TM-Mode Cutoff Frequency =" + fixed(cutoffs.tmGhz, 7, 2) + " GHz");
 }
 
 }  // namespace
 
-void frequencyReport(State& st, Console& con, ReportValues& rv) {
-  const Blk2& d = st.blk2;
-  Results& r = st.results;
+void frequencyReport(const State& st, Console& con, float w) {
+  const LineEntries& d = st.line;
   printShortParameterBlock(con, st);
-  const float whtemp = rv.w / d.h1;
-  const float thtemp = d.t * (1.0f / d.h1);
-  printWidthLine(con, rv.w, whtemp, thtemp);
+  const float wOverH1 = w / d.h1;
+  const float tOverH1 = d.t * (1.0f / d.h1);
+  printWidthLine(con, w, wOverH1, tOverH1);
   printHeadings(con);
 
-  // The cutoffs do not depend on the frequency: one static model before the
-  // rows, and every row analyses the same line anew at its frequency.
+  // The cutoffs do not depend on the frequency; every row analyses the line
+  // anew at its frequency.
   const LineDesign line = designLine(d);
-  analyseCutoffs(r, line, rv.w);
-  const int l = st.blk1.l;
-  for (rv.il = 0; rv.il <= l; ++rv.il) {
-    rv.f = rowValue(st.blk3.fmin, rv.il, st.blk3.fstep);
-    analyseLine(r, line, rv.f, rv.w);
-    printRow(con, r, rv.f);
+  const ModeCutoffs cutoffs = analyseCutoffs(line, w);
+  for (int row = 0; row <= st.selections.l; ++row) {
+    const float f = rowValue(st.ranges.fmin, row, st.ranges.fstep);
+    printRow(con, analyseLine(line, f, w), f);
   }
-  printCutoffs(con, r.msmod1);
+  printCutoffs(con, cutoffs);
 }
 
 }  // namespace veltramond

@@ -1,11 +1,11 @@
 // Impedance report: static and dispersive impedance, effective dielectric
 // constant and losses for each width of a sweep or each synthesised width.
 #include "design/line_analysis.h"
-#include "driver/design_line.h"
-#include "driver/line_text.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_width.h"
+#include "input/design_line.h"
+#include "text/line_text.h"
 
 namespace veltramond {
 namespace {
@@ -19,41 +19,45 @@ void printHeadings(Console& con) {
   con.reportLine("      -------------------------------------------------------------------------");
 }
 
-void printRow(Console& con, const Results& r, float w) {
+// A SYNTHESIS row shows its target impedance as Zo(F), not the dispersive
+// impedance of the width found (which matches it within 0.01 %).
+void printRow(Console& con, const LineAnalysis& a, float w, float shownImpedanceOhm) {
   LineText row;
   row.text("      ")
       .fixed(w, 7, 4)
-      .fixed(r.msimp1.u, 8, 3)
-      .fixed(r.msimp1.zo, 9, 2)
-      .fixed(r.msimp1.ef, 8, 3)
-      .fixed(r.mszo1.zof, 8, 2)
-      .fixed(r.mszo1.eff, 8, 3)
-      .fixed(-r.mslos1.ac, 8, 3)
-      .fixed(-r.mslos1.ad, 8, 3)
-      .fixed(-r.mslos1.ar, 8, 3);
+      .fixed(a.statics.widthOverH1, 8, 3)
+      .fixed(a.statics.impedanceOhm, 9, 2)
+      .fixed(a.statics.effectiveEr, 8, 3)
+      .fixed(shownImpedanceOhm, 8, 2)
+      .fixed(a.dispersive.effectiveEr, 8, 3)
+      .fixed(-a.losses.conductorDbPerInch, 8, 3)
+      .fixed(-a.losses.dielectricDbPerInch, 8, 3)
+      .fixed(-a.losses.radiationDbPerInch, 8, 3);
   con.reportLine(row.view());
 }
 
 }  // namespace
 
-void impedanceReport(State& st, Console& con, ReportValues& rv) {
-  const LineDesign line = designLine(st.blk2);
-  Results& r = st.results;
-  printParameterBlock(con, st, rv.f);
+void impedanceReport(const State& st, Console& con, float f) {
+  const LineDesign line = designLine(st.line);
+  const bool synthesis = st.selections.ifunc == 2;
+  printParameterBlock(con, st, f);
   printHeadings(con);
-  const int l = st.blk1.l;
-  for (rv.il = 0; rv.il <= l; ++rv.il) {
-    const bool synthesis = st.blk1.ifunc == 2;
-    if (!synthesis) {
-      sweptWidth(st, rv);
+  for (int row = 0; row <= st.selections.l; ++row) {
+    float w = 0.0f;
+    float shownImpedanceOhm = 0.0f;
+    if (synthesis) {
+      shownImpedanceOhm = targetImpedance(st, row);
+      const WidthSynthesis found = synthesisedWidth(st, con, f, shownImpedanceOhm);
+      if (found.outcome != SynthesisOutcome::found) return;
+      w = found.widthInch;
     } else {
-      synthesisedWidth(st, con, rv);
-      if (rv.isyne != 0) return;
+      w = sweptWidth(st, row);
     }
-    analyseLine(r, line, rv.f, rv.w);
-    if (synthesis) r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
-    printRow(con, r, rv.w);
-    if (rv.w < 0.0005f) {
+    const LineAnalysis a = analyseLine(line, f, w);
+    if (!synthesis) shownImpedanceOhm = a.dispersive.impedanceOhm;
+    printRow(con, a, w, shownImpedanceOhm);
+    if (w < 0.0005f) {
       printSynthesisStop(con);
       return;
     }

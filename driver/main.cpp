@@ -17,12 +17,12 @@ int main() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  env.clock.iyr = local.tm_year + 1900;
-  env.clock.imon = local.tm_mon + 1;
-  env.clock.iday = local.tm_mday;
-  env.clock.ihr = local.tm_hour;
-  env.clock.imin = local.tm_min;
-  env.clock.isec = local.tm_sec;
+  env.clock.year = local.tm_year + 1900;
+  env.clock.month = local.tm_mon + 1;
+  env.clock.day = local.tm_mday;
+  env.clock.hour = local.tm_hour;
+  env.clock.minute = local.tm_min;
+  env.clock.second = local.tm_sec;
 
   return veltramond::runProgram(std::cin, std::cout, std::cerr, env);
 }

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "driver/answer_reader.h"
-#include "driver/console.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
-#include "driver/report_values.h"
-#include "driver/run_stop.h"
-#include "driver/state.h"
-#include "driver/storage_file.h"
 #include "input/defaults_file.h"
 #include "input/msinput.h"
+#include "input/state.h"
+#include "text/answer_reader.h"
+#include "text/console.h"
+#include "text/run_stop.h"
+#include "text/storage_file.h"
 
 namespace veltramond {
 namespace {
@@ -22,52 +21,49 @@ std::string withoutTrailingBlanks(const std::string& name) {
 }
 
 void runReport(State& st, Console& con, StorageFile& storage) {
-  ReportValues rv;
-  rv.f = st.blk1.fdef;
-  rv.w = st.blk3.wdef;
-  const bool stored = st.blk1.istore == 1;
+  const bool stored = st.selections.istore == 1;
 
-  const auto header = reportHeader(st.blk4);
+  const auto header = reportHeader(st.date);
   for (const auto& text : header) con.line(text);
   if (stored) {
-    storage.openFor(withoutTrailingBlanks(st.blk2.fn));
+    storage.openFor(withoutTrailingBlanks(st.line.storageFileName));
     for (const auto& text : header) con.storageLine(text);
   }
 
   con.setMirror(stored);
-  switch (st.blk1.iop) {
+  switch (st.selections.iop) {
     case 2:
-      sensitivityReport(st, con, rv);
+      sensitivityReport(st, con, st.selections.fdef);
       break;
     case 3:
-      frequencyReport(st, con, rv);
+      frequencyReport(st, con, st.ranges.wdef);
       break;
     default:
-      impedanceReport(st, con, rv);
+      impedanceReport(st, con, st.selections.fdef);
       break;
   }
   con.setMirror(false);
 
   con.line(closingRule());
   if (stored) {
-    con.line(storageLine(st.blk2.fn));
+    con.line(storageLine(st.line.storageFileName));
     con.storageLine(closingRule());
-    con.storageLine(storageLine(st.blk2.fn));
+    con.storageLine(storageLine(st.line.storageFileName));
   }
 }
 
 void mainLoop(State& st, Console& con, StorageFile& storage, const RunEnv& env) {
-  st.blk1.isel = 0;
-  st.blk1.ifunc = 2;
+  st.selections.isel = 0;
+  st.selections.ifunc = 2;
   for (;;) {
     msinput(st, con, env);
-    if (st.blk1.isel == -1) return;
+    if (st.selections.isel == -1) return;
     runReport(st, con, storage);
     printOperationMenu(con);
     const float sel = con.readNumber();
-    st.blk1.isel = menuChoice(sel);
-    if (st.blk1.isel <= 0) st.blk1.isel = 3;
-    if (st.blk1.isel > 2) return;
+    st.selections.isel = menuChoice(sel);
+    if (st.selections.isel <= 0) st.selections.isel = 3;
+    if (st.selections.isel > 2) return;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <istream>
 #include <ostream>
 
-#include "driver/run_env.h"
+#include "text/run_env.h"
 
 namespace veltramond {
 

@@ -1,6 +1,7 @@
 #include "driver/report_frame.h"
 
-#include "driver/output_fields.h"
+#include "input/banner.h"
+#include "text/output_fields.h"
 
 namespace veltramond {
 namespace {
@@ -9,21 +10,21 @@ const std::string kRule =
     "      ------------------------------------------------------------------------";
 
 std::string titleLine(const State& st, bool synthesis) {
-  return "        H1 =" + fixed(st.blk2.h1, 8, 4) + "\"" +
+  return "        H1 =" + fixed(st.line.h1, 8, 4) + "\"" +
          (synthesis ? "          Strip Width Synthesis          SR ="
                     : "            Impedance Analysis           SR =") +
-         fixed(st.blk3.sr1, 5, 1) + "u\"";
+         fixed(st.ranges.roughnessMicroInch, 5, 1) + "u\"";
 }
 
 std::string underlineLine(const State& st, bool synthesis) {
-  return "        H2 =" + fixed(st.blk2.h2, 8, 4) + "\"" +
+  return "        H2 =" + fixed(st.line.h2, 8, 4) + "\"" +
          (synthesis ? "         =======================        RES ="
                     : "           ====================         RES =") +
-         fixed(st.blk1.res1, 8, 4);
+         fixed(st.selections.resistivityMicroOhmCm, 8, 4);
 }
 
 std::string thicknessField(const State& st) {
-  return "T =" + fixed(st.blk2.t, 8, 5) + "\"";
+  return "T =" + fixed(st.line.t, 8, 5) + "\"";
 }
 
 // Lines 2 to 4 of a parameter block: heights, title, roughness, resistivity,
@@ -31,19 +32,20 @@ std::string thicknessField(const State& st) {
 void printDesignLines(Console& con, const State& st, bool synthesis) {
   con.reportLine(titleLine(st, synthesis));
   con.reportLine(underlineLine(st, synthesis));
-  con.reportLine("        Er =" + fixed(st.blk2.er, 6, 2) + "                   (OPTION " +
-                 intField(st.blk1.iop, 1) + ")            DLTAN =" + fixed(st.blk2.tlos, 7, 4));
+  con.reportLine("        Er =" + fixed(st.line.er, 6, 2) + "                   (OPTION " +
+                 intField(st.selections.iop, 1) +
+                 ")            DLTAN =" + fixed(st.line.lossTangent, 7, 4));
 }
 
 }  // namespace
 
-std::vector<std::string> reportHeader(const Blk4& date) {
+std::vector<std::string> reportHeader(const RunDate& date) {
   return {
       "",
       kRule,
-      "      Veltramond (v. 1.3)                     Date:" + intField(date.imon, 2) + "/" +
-          intField(date.iday, 2) + "/" + intField(date.iyr, 4) + " at " + intField(date.ihr, 2) +
-          ":" + intField(date.imin, 2) + ":" + intField(date.isec, 2) + "Hours",
+      "      Veltramond (v. 1.3)                     Date:" + intField(date.month, 2) + "/" +
+          intField(date.day, 2) + "/" + intField(date.year, 4) + " at " + intField(date.hour, 2) +
+          ":" + intField(date.minute, 2) + ":" + intField(date.second, 2) + "Hours",
       std::string("            ") + kOwner,
       "                RF/Microwave Computer-Aided Engineering Design Data",
       "                  for Single-Strip Microstrip Transmission Lines.",
@@ -54,7 +56,7 @@ std::vector<std::string> reportHeader(const Blk4& date) {
 void printParameterBlock(Console& con, const State& st, float f) {
   con.reportLine("        F  =" + fixed(f, 6, 2) + " GHz                                         " +
                  thicknessField(st));
-  printDesignLines(con, st, st.blk1.ifunc == 2);
+  printDesignLines(con, st, st.selections.ifunc == 2);
 }
 
 void printShortParameterBlock(Console& con, const State& st) {

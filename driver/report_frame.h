@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
+#include "text/run_date.h"
 
 namespace veltramond {
 
-// The owner line of the banner and of every report header.
-inline constexpr const char* kOwner = "Veltramond is made and kept by the Veltramond developers.";
-
-std::vector<std::string> reportHeader(const Blk4& date);
+std::vector<std::string> reportHeader(const RunDate& date);
 
 // ANALYSIS (ifunc 1) or SYNTHESIS (ifunc 2) parameter block at frequency f.
 void printParameterBlock(Console& con, const State& st, float f);

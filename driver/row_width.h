@@ -2,26 +2,30 @@
 // the width synthesised for the row's target impedance in SYNTHESIS.
 #pragma once
 
-#include "design/line_analysis.h"
-#include "driver/console.h"
-#include "driver/design_line.h"
-#include "driver/no_width_message.h"
-#include "driver/report_values.h"
+#include "design/width_synthesis.h"
 #include "driver/row_value.h"
-#include "driver/state.h"
+#include "input/design_line.h"
+#include "input/no_width_message.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 
-inline void sweptWidth(const State& st, ReportValues& rv) {
-  rv.w = rowValue(st.blk2.wmin, rv.il, st.blk3.wstep);
+inline float sweptWidth(const State& st, int row) {
+  return rowValue(st.line.wmin, row, st.ranges.wstep);
 }
 
-// Sets rv.zod and synthesises rv.w for it; rv.isyne tells whether it failed,
-// and a failure has been shown on the console.
-inline void synthesisedWidth(State& st, Console& con, ReportValues& rv) {
-  rv.zod = rowValue(st.blk3.zmin, rv.il, st.blk3.zstep);
-  rv.isyne = synthesiseWidth(st.results, designLine(st.blk2), rv.f, rv.zod, rv.w);
-  if (rv.isyne != 0) reportNoWidth(con);
+// The target impedance of a SYNTHESIS row.
+inline float targetImpedance(const State& st, int row) {
+  return rowValue(st.ranges.zmin, row, st.ranges.zstep);
+}
+
+// The width synthesised for the target at fGhz; a failure has been shown on
+// the console.
+inline WidthSynthesis synthesisedWidth(const State& st, Console& con, float fGhz, float targetOhm) {
+  const WidthSynthesis found = synthesiseWidth(designLine(st.line), fGhz, targetOhm);
+  if (found.outcome != SynthesisOutcome::found) reportNoWidth(con);
+  return found;
 }
 
 }  // namespace veltramond

@@ -1,11 +1,12 @@
 // Sensitivity report: the normalised sensitivities of the dispersive
 // impedance for each width of a sweep or each synthesised width.
-#include "design/line_analysis.h"
-#include "driver/design_line.h"
-#include "driver/line_text.h"
+#include "design/sensitivities.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
 #include "driver/row_width.h"
+#include "input/design_line.h"
+#include "models/line_evaluation.h"
+#include "text/line_text.h"
 
 namespace veltramond {
 namespace {
@@ -20,46 +21,54 @@ void printHeadings(Console& con) {
 }
 
 // The sensitivities in the order top cover, strip width, ground plane,
-// strip thickness, dielectric constant.
-void printRow(Console& con, const Results& r, float w) {
-  const Mssen1& s = r.mssen1;
+// strip thickness, dielectric constant, beside the nominal line's W/H1 and
+// Er(F) and the impedance shown as Zo(F).
+void printRow(Console& con, const Sensitivities& s, const LineEvaluation& nominal, float w,
+              float shownImpedanceOhm) {
   LineText row;
   row.text("      ")
       .fixed(w, 8, 4)
-      .fixed(r.msimp1.u, 8, 4)
-      .fixed(r.mszo1.zof, 8, 3)
-      .fixed(r.mszo1.eff, 8, 4)
-      .fixed(s.szoh2, 8, 4)
-      .fixed(s.szow, 8, 4)
-      .fixed(s.szoh1, 8, 4)
-      .fixed(s.szot, 8, 4)
-      .fixed(s.szoer, 8, 4);
+      .fixed(nominal.statics.widthOverH1, 8, 4)
+      .fixed(shownImpedanceOhm, 8, 3)
+      .fixed(nominal.dispersive.effectiveEr, 8, 4)
+      .fixed(s.toH2, 8, 4)
+      .fixed(s.toWidth, 8, 4)
+      .fixed(s.toH1, 8, 4)
+      .fixed(s.toThickness, 8, 4)
+      .fixed(s.toEr, 8, 4);
   con.reportLine(row.view());
 }
 
 }  // namespace
 
-void sensitivityReport(State& st, Console& con, ReportValues& rv) {
-  const LineDesign line = designLine(st.blk2);
-  Results& r = st.results;
-  printParameterBlock(con, st, rv.f);
+void sensitivityReport(const State& st, Console& con, float f) {
+  const LineDesign line = designLine(st.line);
+  const bool synthesis = st.selections.ifunc == 2;
+  printParameterBlock(con, st, f);
   printHeadings(con);
-  const int l = st.blk1.l;
-  for (rv.il = 0; rv.il <= l; ++rv.il) {
-    const bool synthesis = st.blk1.ifunc == 2;
-    if (!synthesis) {
-      sweptWidth(st, rv);
-    } else {
-      synthesisedWidth(st, con, rv);
-      if (rv.w < 0.0005f) {
+  for (int row = 0; row <= st.selections.l; ++row) {
+    float w = 0.0f;
+    float shownImpedanceOhm = 0.0f;
+    if (synthesis) {
+      shownImpedanceOhm = targetImpedance(st, row);
+      const WidthSynthesis found = synthesisedWidth(st, con, f, shownImpedanceOhm);
+      // a failed synthesis leaves its closed-form start, which may be narrow
+      w = found.widthInch;
+      if (w < 0.0005f) {
         printSynthesisStop(con);
         return;
       }
-      if (rv.isyne != 0) return;
+      if (found.outcome != SynthesisOutcome::found) return;
+    } else {
+      w = sweptWidth(st, row);
     }
-    analyseSensitivities(r, line, rv.f, rv.w);
-    if (synthesis) r.mszo1.zof = rv.zod;  // the row shows the target impedance exactly
-    printRow(con, r, rv.w);
+    const Sensitivities s = sensitivities(line.er, f, line.h1, line.h2, line.t, w);
+    // W/H1 and Er(F) are those of the nominal line, which the sensitivity
+    // analysis evaluates first and last; a SYNTHESIS row shows its target as
+    // Zo(F).
+    const LineEvaluation nominal = evaluateLine(line.er, f, line.h1, line.h2, line.t, w);
+    if (!synthesis) shownImpedanceOhm = nominal.dispersive.impedanceOhm;
+    printRow(con, s, nominal, w, shownImpedanceOhm);
   }
 }
 

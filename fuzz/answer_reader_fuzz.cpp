@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/answer_reader.h"
 #include "fuzz/reading_oracle.h"
+#include "text/answer_reader.h"
 
 namespace {
 

@@ -22,13 +22,13 @@ failed="$out/obj/failed.$$"
 while IFS= read -r src; do
   rel="${src#"$root"/}"
   obj="$out/obj/${rel//\//_}.o"
-  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{driver,input,models,design} -name '*.h' -newer "$obj" -print -quit)" ]]; then
+  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{text,driver,input,models,design} -name '*.h' -newer "$obj" -print -quit)" ]]; then
     { "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
         mv "$obj.tmp.$$" "$obj" || touch "$failed"; } &
     while (( $(jobs -r | wc -l) >= $(nproc) )); do wait -n || true; done
   fi
   objs+=("$obj")
-done < <(find "$root"/driver "$root"/input "$root"/models "$root"/design -name '*.cpp' \
+done < <(find "$root"/text "$root"/driver "$root"/input "$root"/models "$root"/design -name '*.cpp' \
            ! -path '*/driver/main.cpp' | sort)
 wait
 if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi

@@ -21,11 +21,11 @@
 #include <sstream>
 #include <string>
 
-#include "driver/console.h"
-#include "driver/run_env.h"
-#include "driver/state.h"
 #include "fuzz/reading_oracle.h"
 #include "input/defaults_file.h"
+#include "input/state.h"
+#include "text/console.h"
+#include "text/run_env.h"
 
 namespace {
 
@@ -69,38 +69,50 @@ struct NumberLine {
 
 std::array<NumberLine, 18> numberLines() {
   std::array<NumberLine, 18> n{};
-  n[2] = {[](State& s) { return &s.blk1.fdef; }, [](State& s) -> float& { return s.blk5.fdefdef; },
+  n[2] = {[](State& s) { return &s.selections.fdef; },
+          [](State& s) -> float& { return s.rangeDefaults.fdefdef; },
           [](float v, const auto&) { return v < 0.0f; }};
-  n[3] = {[](State&) { return nullptr; }, [](State& s) -> float& { return s.blk5.fmaxdef; },
+  n[3] = {[](State&) { return nullptr; },
+          [](State& s) -> float& { return s.rangeDefaults.fmaxdef; },
           [](float v, const auto&) { return v < 0.0f; }};
-  n[4] = {[](State& s) { return &s.blk3.fmin; }, [](State& s) -> float& { return s.blk5.fmindef; },
+  n[4] = {[](State& s) { return &s.ranges.fmin; },
+          [](State& s) -> float& { return s.rangeDefaults.fmindef; },
           [](float v, const auto& seen) { return v > seen[3] || v < 0.0f; }};
-  n[5] = {[](State& s) { return &s.blk3.fstep; },
-          [](State& s) -> float& { return s.blk5.fstepdef; },
+  n[5] = {[](State& s) { return &s.ranges.fstep; },
+          [](State& s) -> float& { return s.rangeDefaults.fstepdef; },
           [](float v, const auto&) { return v <= 0.0f; }};
-  n[6] = {[](State& s) { return &s.blk2.er; }, [](State& s) -> float& { return s.blk6.erdef; },
+  n[6] = {[](State& s) { return &s.line.er; },
+          [](State& s) -> float& { return s.lineDefaults.erdef; },
           [](float v, const auto&) { return v < 1.0f; }};
-  n[7] = {[](State& s) { return &s.blk2.h1; }, [](State& s) -> float& { return s.blk6.h1def; },
+  n[7] = {[](State& s) { return &s.line.h1; },
+          [](State& s) -> float& { return s.lineDefaults.h1def; },
           [](float v, const auto&) { return v < 0.00001f; }};
-  n[8] = {[](State& s) { return &s.blk2.h2; }, [](State& s) -> float& { return s.blk6.h2def; },
+  n[8] = {[](State& s) { return &s.line.h2; },
+          [](State& s) -> float& { return s.lineDefaults.h2def; },
           [](float v, const auto& seen) { return v < seen[7]; }};
-  n[9] = {[](State& s) { return &s.blk2.tlos; }, [](State& s) -> float& { return s.blk6.tlosdef; },
+  n[9] = {[](State& s) { return &s.line.lossTangent; },
+          [](State& s) -> float& { return s.lineDefaults.tlosdef; },
           [](float v, const auto&) { return v < 0.0f; }};
-  n[10] = {[](State& s) { return &s.blk3.wdef; }, [](State& s) -> float& { return s.blk6.wdefdef; },
+  n[10] = {[](State& s) { return &s.ranges.wdef; },
+           [](State& s) -> float& { return s.lineDefaults.wdefdef; },
            [](float v, const auto&) { return v < 0.000025f; }};
-  n[11] = {[](State&) { return nullptr; }, [](State& s) -> float& { return s.blk6.wmaxdef; },
+  n[11] = {[](State&) { return nullptr; },
+           [](State& s) -> float& { return s.lineDefaults.wmaxdef; },
            [](float v, const auto&) { return v < 0.000025f; }};
-  n[12] = {[](State& s) { return &s.blk2.wmin; }, [](State& s) -> float& { return s.blk6.wmindef; },
+  n[12] = {[](State& s) { return &s.line.wmin; },
+           [](State& s) -> float& { return s.lineDefaults.wmindef; },
            [](float v, const auto& seen) { return v < 0.000025f || v > seen[11]; }};
-  n[13] = {[](State& s) { return &s.blk3.wstep; },
-           [](State& s) -> float& { return s.blk6.wstepdef; },
+  n[13] = {[](State& s) { return &s.ranges.wstep; },
+           [](State& s) -> float& { return s.lineDefaults.wstepdef; },
            [](float v, const auto&) { return v <= 0.0f; }};
-  n[14] = {[](State&) { return nullptr; }, [](State& s) -> float& { return s.blk5.zmaxdef; },
+  n[14] = {[](State&) { return nullptr; },
+           [](State& s) -> float& { return s.rangeDefaults.zmaxdef; },
            [](float v, const auto&) { return v < 5.0f; }};
-  n[15] = {[](State& s) { return &s.blk3.zmin; }, [](State& s) -> float& { return s.blk5.zmindef; },
+  n[15] = {[](State& s) { return &s.ranges.zmin; },
+           [](State& s) -> float& { return s.rangeDefaults.zmindef; },
            [](float v, const auto& seen) { return v < 5.0f || v > seen[14]; }};
-  n[16] = {[](State& s) { return &s.blk3.zstep; },
-           [](State& s) -> float& { return s.blk5.zstepdef; },
+  n[16] = {[](State& s) { return &s.ranges.zstep; },
+           [](State& s) -> float& { return s.rangeDefaults.zstepdef; },
            [](float v, const auto&) { return v <= 0.0f; }};
   return n;
 }
@@ -150,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail(accepted ? "accepted a faulty file" : "refused a good file", stop);
   if (accepted) {
     if (!out.str().empty()) fail("console output on success", 0);
-    if (st.blk2.fn != fuzzoracle::textValue(lines[16])) fail("file name", 17);
+    if (st.line.storageFileName != fuzzoracle::textValue(lines[16])) fail("file name", 17);
     if (in.peek() != '\n') fail("console read on success", 0);
   } else {
     const std::string label = kShown[static_cast<std::size_t>(stop - 1)];

@@ -46,8 +46,8 @@
 #include <system_error>
 
 #include "driver/program.h"
-#include "driver/run_env.h"
 #include "input/defaults_file.h"
+#include "text/run_env.h"
 
 namespace {
 

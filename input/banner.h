@@ -1,11 +1,14 @@
 // The start banner of a design: owner, product and the date of the run.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "text/console.h"
+#include "text/run_date.h"
 
 namespace veltramond {
 
-void showBanner(Console& con, const Blk4& date);
+// The owner line of the banner and of every report header.
+inline constexpr const char* kOwner = "Veltramond is made and kept by the Veltramond developers.";
+
+void showBanner(Console& con, const RunDate& date);
 
 }  // namespace veltramond

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "driver/answer_reader.h"
+#include "text/answer_reader.h"
 
 namespace veltramond {
 namespace {
@@ -37,7 +37,7 @@ float entry(int itemp, const std::array<float, N>& table) {
 }
 
 void thicknessMenu(State& st, Console& con) {
-  Blk2& b2 = st.blk2;
+  LineEntries& b2 = st.line;
   con.line("           -Select Thickness of Center Conductor, Inches:");
   con.line("               1: T = 0.0    inches.");
   con.line("               2: T = 0.0003 inches: Thin film.");
@@ -70,10 +70,10 @@ void conductivityMenu(State& st, Console& con) {
   const int itemp = conductorChoice(con);
 
   const float sigma = inMenu(itemp, kRo) ? entry(itemp, kRo) : kDefaultConductivity;
-  st.blk2.res = sigma;
+  st.line.conductivitySPerM = sigma;
   // Resistivity for the report, micro-ohm cm.
   const float sigmaPerCm = sigma / 100.0f;
-  st.blk1.res1 = 1000000.0f / sigmaPerCm;
+  st.selections.resistivityMicroOhmCm = 1000000.0f / sigmaPerCm;
 }
 
 void roughnessMenu(State& st, Console& con) {
@@ -86,10 +86,10 @@ void roughnessMenu(State& st, Console& con) {
   con.prompt("            RMS Surface Roughness selected = ");
   const int itemp = conductorChoice(con);
 
-  st.blk3.sr1 = inMenu(itemp, kRough) ? entry(itemp, kRough) : kDefaultRoughness;
+  st.ranges.roughnessMicroInch = inMenu(itemp, kRough) ? entry(itemp, kRough) : kDefaultRoughness;
   // Micro-inches to inches, then inches to metres.
-  const float srInches = st.blk3.sr1 * 0.000001f;
-  st.blk2.sr = srInches * 2.54f / 100.0f;
+  const float srInches = st.ranges.roughnessMicroInch * 0.000001f;
+  st.line.roughnessM = srInches * 2.54f / 100.0f;
 }
 
 }  // namespace
@@ -97,11 +97,11 @@ void roughnessMenu(State& st, Console& con) {
 void conductorMenus(State& st, Console& con) {
   thicknessMenu(st, con);
 
-  st.blk2.res = 0.0f;
-  st.blk1.res1 = 0.0f;
-  st.blk2.sr = 0.0f;
-  st.blk3.sr1 = 0.0f;
-  if (st.blk2.t == 0.0f) return;
+  st.line.conductivitySPerM = 0.0f;
+  st.selections.resistivityMicroOhmCm = 0.0f;
+  st.line.roughnessM = 0.0f;
+  st.ranges.roughnessMicroInch = 0.0f;
+  if (st.line.t == 0.0f) return;
 
   conductivityMenu(st, con);
   roughnessMenu(st, con);

@@ -1,8 +1,8 @@
 // The strip conductor: thickness, metal and surface roughness.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 

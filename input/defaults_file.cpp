@@ -10,9 +10,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "driver/answer_reader.h"
-#include "driver/run_stop.h"
 #include "input/blank_text.h"
+#include "text/answer_reader.h"
+#include "text/run_stop.h"
 
 namespace veltramond {
 namespace {
@@ -93,11 +93,11 @@ class DefaultsRecords {
 // tested (the conditions below are the errors), then copied to its fallback;
 // the largest width is copied before its test.
 bool readRecords(DefaultsRecords& file, State& st) {
-  Blk1& b1 = st.blk1;
-  Blk2& b2 = st.blk2;
-  Blk3& b3 = st.blk3;
-  Blk5& b5 = st.blk5;
-  Blk6& b6 = st.blk6;
+  Selections& b1 = st.selections;
+  LineEntries& b2 = st.line;
+  Ranges& b3 = st.ranges;
+  RangeDefaults& b5 = st.rangeDefaults;
+  LineDefaults& b6 = st.lineDefaults;
   float fmax = 0.0f;
   float wmax = 0.0f;
   float zmax = 0.0f;
@@ -119,8 +119,8 @@ bool readRecords(DefaultsRecords& file, State& st) {
   b6.h1def = b2.h1;
   if (!file.number(b2.h2) || b2.h2 < b2.h1) return false;
   b6.h2def = b2.h2;
-  if (!file.number(b2.tlos) || b2.tlos < 0.0f) return false;
-  b6.tlosdef = b2.tlos;
+  if (!file.number(b2.lossTangent) || b2.lossTangent < 0.0f) return false;
+  b6.tlosdef = b2.lossTangent;
 
   if (!file.number(b3.wdef) || b3.wdef < 0.000025f) return false;
   b6.wdefdef = b3.wdef;
@@ -139,7 +139,7 @@ bool readRecords(DefaultsRecords& file, State& st) {
   if (!file.number(b3.zstep) || b3.zstep <= 0.0f) return false;
   b5.zstepdef = b3.zstep;
 
-  return file.text(b2.fn) && !isBlank(b2.fn);
+  return file.text(b2.storageFileName) && !isBlank(b2.storageFileName);
 }
 
 void reportFailure(Console& con, const DefaultsRecords& file) {

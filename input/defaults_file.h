@@ -1,9 +1,9 @@
 // The defaults file: 17 records read once at the start of the run.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/run_env.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
+#include "text/run_env.h"
 
 namespace veltramond {
 

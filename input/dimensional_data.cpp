@@ -6,8 +6,8 @@ namespace {
 // H1 and H2, asked again (with a message) while H2 ends up below H1, which
 // happens only when the fallback H2 lies below a newly typed H1.
 void heights(State& st, Console& con) {
-  Blk2& b2 = st.blk2;
-  const Blk6& b6 = st.blk6;
+  LineEntries& b2 = st.line;
+  const LineDefaults& b6 = st.lineDefaults;
   for (;;) {
     con.prompt("           -Height of Substrate`s Dielectric: H1, Inches = ");
     float temp = con.readNumber();
@@ -29,8 +29,8 @@ void heights(State& st, Console& con) {
 }  // namespace
 
 void dimensionalData(State& st, Console& con) {
-  Blk2& b2 = st.blk2;
-  const Blk6& b6 = st.blk6;
+  LineEntries& b2 = st.line;
+  const LineDefaults& b6 = st.lineDefaults;
 
   con.line("");
   con.line("      Please enter the following DIMENSIONAL DATA:");
@@ -42,7 +42,7 @@ void dimensionalData(State& st, Console& con) {
 
   con.prompt("           -Loss Tangent of Dielectric Substrate: DLTAN  = ");
   temp = con.readNumber();
-  b2.tlos = temp > 0.0f ? temp : b6.tlosdef;
+  b2.lossTangent = temp > 0.0f ? temp : b6.tlosdef;
 }
 
 }  // namespace veltramond

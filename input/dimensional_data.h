@@ -1,8 +1,8 @@
 // The substrate of the line: heights H1 and H2, Er and the loss tangent.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 

@@ -13,34 +13,34 @@ namespace {
 // The defaults file, the clock and the banner; false when the defaults file
 // is faulty (the run then ends).
 bool firstCall(State& st, Console& con, const RunEnv& env) {
-  st.blk1.isel = 0;
-  st.blk1.istore = 0;
-  st.blk1.ifunc = 2;
+  st.selections.isel = 0;
+  st.selections.istore = 0;
+  st.selections.ifunc = 2;
   if (!readDefaultsFile(st, con, env)) return false;
-  st.blk4 = env.clock;
-  showBanner(con, st.blk4);
+  st.date = env.clock;
+  showBanner(con, st.date);
   return true;
 }
 
 void newDesign(State& st, Console& con) {
-  showBanner(con, st.blk4);
-  st.blk1.ifunc = 2;
+  showBanner(con, st.date);
+  st.selections.ifunc = 2;
 }
 
 }  // namespace
 
 void msinput(State& st, Console& con, const RunEnv& env) {
-  if (st.blk1.isel == 1) {
+  if (st.selections.isel == 1) {
     optionsDialog(st, con);
     return;
   }
-  if (st.blk1.isel == 2) {
+  if (st.selections.isel == 2) {
     newDesign(st, con);
   } else if (!firstCall(st, con, env)) {
-    st.blk1.isel = -1;
+    st.selections.isel = -1;
     return;
   }
-  programFunctionMenu(st.blk1, con);
+  programFunctionMenu(st.selections, con);
   dimensionalData(st, con);
   conductorMenus(st, con);
   optionsDialog(st, con);

@@ -1,10 +1,10 @@
 #include "input/option_menus.h"
 
-#include "driver/answer_reader.h"
+#include "text/answer_reader.h"
 
 namespace veltramond {
 
-void analysisOptionMenu(Blk1& b1, Console& con) {
+void analysisOptionMenu(Selections& b1, Console& con) {
   con.line("");
   con.line("      Please select one of the following Analysis OPTIONS:");
   con.line("           1: Impedance Analysis versus Strip Widths.");
@@ -17,7 +17,7 @@ void analysisOptionMenu(Blk1& b1, Console& con) {
   if (b1.iop > 3) b1.iop = 3;
 }
 
-void synthesisOptionMenu(Blk1& b1, Console& con) {
+void synthesisOptionMenu(Selections& b1, Console& con) {
   con.line("");
   con.line("      Please select one of the following Synthesis OPTIONS:");
   con.line("         *1: Strip Width Synthesis with Dispersive Impedance (Default).");
@@ -34,7 +34,7 @@ namespace {
 
 void readFrequency(State& st, Console& con) {
   const float temp = con.readNumber();
-  st.blk1.fdef = temp > 0.0f ? temp : st.blk5.fdefdef;
+  st.selections.fdef = temp > 0.0f ? temp : st.rangeDefaults.fdefdef;
 }
 
 }  // namespace

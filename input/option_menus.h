@@ -2,15 +2,15 @@
 // dispersion or sensitivities are evaluated.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 
 // ANALYSIS options 1 to 3; blank, 0 or below and above 3 select 3.
-void analysisOptionMenu(Blk1& b1, Console& con);
+void analysisOptionMenu(Selections& b1, Console& con);
 // SYNTHESIS options 1 and 2; blank, 0 or below and above 2 select 1.
-void synthesisOptionMenu(Blk1& b1, Console& con);
+void synthesisOptionMenu(Selections& b1, Console& con);
 
 // fdef from the answer when it is above 0, else from the defaults file.
 void dispersionFrequency(State& st, Console& con);

@@ -10,8 +10,8 @@ namespace {
 
 void synthesisQuestions(State& st, Console& con) {
   impedanceRange(st, con);
-  synthesisOptionMenu(st.blk1, con);
-  if (st.blk1.iop == 1) {
+  synthesisOptionMenu(st.selections, con);
+  if (st.selections.iop == 1) {
     dispersionFrequency(st, con);
   } else {
     sensitivityFrequency(st, con);
@@ -19,8 +19,8 @@ void synthesisQuestions(State& st, Console& con) {
 }
 
 void analysisQuestions(State& st, Console& con) {
-  analysisOptionMenu(st.blk1, con);
-  switch (st.blk1.iop) {
+  analysisOptionMenu(st.selections, con);
+  switch (st.selections.iop) {
     case 1:
       dispersionFrequency(st, con);
       widthRange(st, con);
@@ -38,7 +38,7 @@ void analysisQuestions(State& st, Console& con) {
 }  // namespace
 
 void optionsDialog(State& st, Console& con) {
-  if (st.blk1.ifunc == 2) {
+  if (st.selections.ifunc == 2) {
     synthesisQuestions(st, con);
   } else {
     analysisQuestions(st, con);

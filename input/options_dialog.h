@@ -2,8 +2,8 @@
 // or strip width, and storage. On a new option it is the whole dialog.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 

@@ -1,10 +1,10 @@
 #include "input/program_function.h"
 
-#include "driver/answer_reader.h"
+#include "text/answer_reader.h"
 
 namespace veltramond {
 
-void programFunctionMenu(Blk1& b1, Console& con) {
+void programFunctionMenu(Selections& b1, Console& con) {
   con.line("");
   con.line("      This program performs Impedance ANALYSIS and Dimensional SYNTHESIS");
   con.line("      for single-strip MICROSTRIP transmission lines.");

@@ -1,13 +1,13 @@
 // The program description and the choice of the program function.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 
 // Shows the description and the function menu; ifunc keeps its value (2 on
 // entry) unless the choice is above 0, and is held to at most 2.
-void programFunctionMenu(Blk1& b1, Console& con);
+void programFunctionMenu(Selections& b1, Console& con);
 
 }  // namespace veltramond

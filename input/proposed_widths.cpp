@@ -3,17 +3,17 @@
 #include <array>
 #include <string>
 
-#include "design/line_analysis.h"
-#include "driver/design_line.h"
-#include "driver/no_width_message.h"
-#include "driver/output_fields.h"
+#include "design/width_synthesis.h"
+#include "input/design_line.h"
+#include "input/no_width_message.h"
+#include "text/output_fields.h"
 
 namespace veltramond {
 namespace {
 
 struct Proposal {
-  float zotemp;
-  const char* var;  // the impedance as shown, 3 characters
+  float impedanceOhm;
+  const char* shown;  // the impedance as shown, 3 characters
 };
 
 // The high-impedance proposal steps down while the synthesis fails; the
@@ -21,52 +21,47 @@ struct Proposal {
 constexpr std::array<Proposal, 5> kHighImpedances = {
     {{100.0f, "100"}, {90.0f, " 90"}, {80.0f, " 80"}, {70.0f, " 70"}, {60.0f, " 60"}}};
 
-std::string proposalLine(const std::string& zo, float w, float ftemp) {
+std::string proposalLine(const std::string& zo, float w, float fMid) {
   return "           -For Zo =" + zo + " Ohms, Strip Width =" + fixed(w, 7, 4) +
-         " Inches at Fo =" + fixed(ftemp, 7, 3) + " GHz.";
+         " Inches at Fo =" + fixed(fMid, 7, 3) + " GHz.";
 }
 
 // One proposal's synthesis; a failure is shown, and waits for the user,
-// before the dialog goes on.
-int synthesise(State& st, Console& con, float ftemp, float zotemp, float& w) {
-  const int isyne = synthesiseWidth(st.results, designLine(st.blk2), ftemp, zotemp, w);
-  if (isyne != 0) reportNoWidth(con);
-  return isyne;
+// before the dialog goes on. A failed synthesis proposes its closed-form
+// start width.
+WidthSynthesis synthesise(const State& st, Console& con, float fMid, float impedanceOhm) {
+  const WidthSynthesis found = synthesiseWidth(designLine(st.line), fMid, impedanceOhm);
+  if (found.outcome != SynthesisOutcome::found) reportNoWidth(con);
+  return found;
 }
 
 }  // namespace
 
 void proposedWidths(State& st, Console& con, float fmax) {
-  const float ftemp = (fmax + st.blk3.fmin) * 0.5f;
-  float w = 0.0f;
+  const float fMid = (fmax + st.ranges.fmin) * 0.5f;
 
   // the outcome of the 20- and 50-ohm syntheses is not tested
-  float zotemp = 20.0f;
-  synthesise(st, con, ftemp, zotemp, w);
-  const float w20 = w;
+  const float w20 = synthesise(st, con, fMid, 20.0f).widthInch;
 
-  float w100 = 0.0f;
-  std::string var;
+  float wHigh = 0.0f;
+  std::string shownHigh;
   for (const Proposal& high : kHighImpedances) {
-    zotemp = high.zotemp;
-    var = high.var;
-    const int isyne = synthesise(st, con, ftemp, zotemp, w);
-    w100 = w;
-    if (isyne == 0) break;
+    shownHigh = high.shown;
+    const WidthSynthesis found = synthesise(st, con, fMid, high.impedanceOhm);
+    wHigh = found.widthInch;
+    if (found.outcome == SynthesisOutcome::found) break;
   }
 
-  zotemp = 50.0f;
-  synthesise(st, con, ftemp, zotemp, w);
-  const float w50 = w;
+  const float w50 = synthesise(st, con, fMid, 50.0f).widthInch;
 
   con.line("");
   con.line("      Please enter one Strip Width for Frequency Analysis:");
-  con.line(proposalLine(" 20", w20, ftemp));
-  con.line(proposalLine(" 50", w50, ftemp));
-  con.line(proposalLine(var, w100, ftemp));
+  con.line(proposalLine(" 20", w20, fMid));
+  con.line(proposalLine(" 50", w50, fMid));
+  con.line(proposalLine(shownHigh, wHigh, fMid));
   con.prompt("           -Enter your Strip Width, Inches= ");
-  const float temp = con.readNumber();
-  st.blk3.wdef = temp > 0.0009f ? temp : st.blk6.wdefdef;
+  const float answer = con.readNumber();
+  st.ranges.wdef = answer > 0.0009f ? answer : st.lineDefaults.wdefdef;
 }
 
 }  // namespace veltramond

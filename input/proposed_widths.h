@@ -2,8 +2,8 @@
 // widths of three impedances at the middle of the band.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 

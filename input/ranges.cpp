@@ -8,8 +8,8 @@ namespace veltramond {
 // below the lower end is raised to it (one row).
 
 void impedanceRange(State& st, Console& con) {
-  Blk3& b3 = st.blk3;
-  const Blk5& b5 = st.blk5;
+  Ranges& b3 = st.ranges;
+  const RangeDefaults& b5 = st.rangeDefaults;
   con.line("");
   con.line("      Please enter range of Impedances for SYNTHESIS :");
 
@@ -26,34 +26,34 @@ void impedanceRange(State& st, Console& con) {
   temp = con.readNumber();
   b3.zstep = temp > 0.0f ? temp : b5.zstepdef;
 
-  st.blk1.l = stepCount(zmax, b3.zmin, b3.zstep);
+  st.selections.l = stepCount(zmax, b3.zmin, b3.zstep);
 }
 
 void widthRange(State& st, Console& con) {
-  Blk3& b3 = st.blk3;
-  const Blk6& b6 = st.blk6;
+  Ranges& b3 = st.ranges;
+  const LineDefaults& b6 = st.lineDefaults;
   con.line("");
   con.line("      Please enter range of Strip Widths for Impedance ANALYSIS:");
 
   con.prompt("           -Minimum Strip Width : Wmin ,Inches = ");
   float temp = con.readNumber();
-  st.blk2.wmin = temp > 0.0009f ? temp : b6.wmindef;
+  st.line.wmin = temp > 0.0009f ? temp : b6.wmindef;
 
   con.prompt("           -Maximum Strip Width : Wmax ,Inches = ");
   temp = con.readNumber();
   float wmax = temp > 0.0009f ? temp : b6.wmaxdef;
-  if (st.blk2.wmin > wmax) wmax = st.blk2.wmin;
+  if (st.line.wmin > wmax) wmax = st.line.wmin;
 
   con.prompt("           -Strip Width Step Size:Wstep,Inches = ");
   temp = con.readNumber();
   b3.wstep = temp > 0.0f ? temp : b6.wstepdef;
 
-  st.blk1.l = stepCount(wmax, st.blk2.wmin, b3.wstep);
+  st.selections.l = stepCount(wmax, st.line.wmin, b3.wstep);
 }
 
 float frequencyRange(State& st, Console& con) {
-  Blk3& b3 = st.blk3;
-  const Blk5& b5 = st.blk5;
+  Ranges& b3 = st.ranges;
+  const RangeDefaults& b5 = st.rangeDefaults;
   con.line("");
   con.line("      Please enter Frequency Range for Impedance ANALYSIS:");
 
@@ -70,7 +70,7 @@ float frequencyRange(State& st, Console& con) {
   temp = con.readNumber();
   b3.fstep = temp > 0.0f ? temp : b5.fstepdef;
 
-  st.blk1.l = stepCount(fmax, b3.fmin, b3.fstep);
+  st.selections.l = stepCount(fmax, b3.fmin, b3.fstep);
   return fmax;
 }
 

@@ -2,8 +2,8 @@
 // frequencies. Each sets its minimum and step and the step count l.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 

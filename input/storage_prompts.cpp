@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "driver/answer_reader.h"
 #include "input/blank_text.h"
+#include "text/answer_reader.h"
 
 namespace veltramond {
 
 void storagePrompts(State& st, Console& con) {
-  st.blk1.istore = 0;
+  st.selections.istore = 0;
   con.line("");
   con.prompt("      Is Output Data STORAGE desired? (1=YES) = ");
   const int itemp = menuChoice(con.readNumber());
@@ -21,8 +21,8 @@ void storagePrompts(State& st, Console& con) {
   con.prompt("           Enter your FILENAME for Output Data Storage: ");
   // The whole 20-column field, leading blanks included.
   const std::string fname = con.readText();
-  if (!isBlank(fname)) st.blk2.fn = fname;
-  st.blk1.istore = 1;
+  if (!isBlank(fname)) st.line.storageFileName = fname;
+  st.selections.istore = 1;
 }
 
 }  // namespace veltramond

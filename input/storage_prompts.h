@@ -1,8 +1,8 @@
 // The storage question that ends every dialog, and the storage file name.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond {
 

@@ -1,18 +1,18 @@
 // The dispersion model split at the strip width. The terms that depend only
 // on the substrate and the frequency (er, f, h1) are formed once; the model
-// at each width takes them from there. mszo(ef, er, f, h1, w, zo) is
-// mszo(dispersionTerms(er, f, h1), ef, w, zo), bit for bit: the same
+// at each width takes them from there. dispersiveLine(ef, er, f, h1, w, zo)
+// is dispersiveLine(dispersionTerms(er, f, h1), ef, w, zo), bit for bit: the same
 // operations on the same floats, only fewer times.
 #pragma once
 
-#include "models/line_results.h"
+#include "models/dispersive_line.h"
 
 namespace veltramond {
 
 struct DispersionTerms {
   float er = 0, f = 0, h1 = 0;
   bool dispersive = false;  // neither an air substrate nor zero frequency
-  float fn = 0;             // frequency-height product f h1 25.4, GHz mm
+  float fhGhzMm = 0;        // frequency-height product fn = f h1 25.4, GHz mm
 
   // effective dielectric constant
   float p1Slope = 0;      // 0.6315 + 0.525/(1 + 0.157 fn/10)^20, p1 = 0.27488 + p1Slope u
@@ -40,7 +40,7 @@ struct DispersionTerms {
 DispersionTerms dispersionTerms(float er, float f, float h1);
 
 // The static ef and zo of the line of width w carried to the frequency of
-// `terms`, into `mszo1`.
-void mszo(Mszo1& mszo1, const DispersionTerms& terms, float ef, float w, float zo);
+// `terms`.
+DispersiveLine dispersiveLine(const DispersionTerms& terms, float ef, float w, float zo);
 
 }  // namespace veltramond

@@ -3,12 +3,18 @@
 #pragma once
 
 #include "models/dispersion_terms.h"
-#include "models/line_results.h"
+#include "models/dispersive_line.h"
+#include "models/static_line.h"
 #include "models/static_terms.h"
 
 namespace veltramond {
 
-void evaluateLine(Results& r, float er, float f, float h1, float h2, float t, float w);
+struct LineEvaluation {
+  StaticLine statics;
+  DispersiveLine dispersive;  // at the frequency of the evaluation
+};
+
+LineEvaluation evaluateLine(float er, float f, float h1, float h2, float t, float w);
 
 // The terms of both models that do not depend on the strip width, for
 // evaluating one line at many widths.
@@ -20,6 +26,6 @@ struct LineTerms {
 LineTerms lineTerms(float er, float f, float h1, float h2, float t);
 
 // evaluateLine at width w, bit for bit, with the terms formed once.
-void evaluateLine(Results& r, const LineTerms& terms, float w);
+LineEvaluation evaluateLine(const LineTerms& terms, float w);
 
 }  // namespace veltramond

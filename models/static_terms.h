@@ -1,11 +1,11 @@
 // The static model split at the strip width. The terms that depend only on
 // the substrate, the cover and the strip thickness are formed once; the model
-// at each width takes them from there. msimp(er, h1, h2, t, w) is
-// msimp(staticTerms(er, h1, h2, t), w), bit for bit: the same operations on
+// at each width takes them from there. staticLine(er, h1, h2, t, w) is
+// staticLine(staticTerms(er, h1, h2, t), w), bit for bit: the same operations on
 // the same floats, only fewer times.
 #pragma once
 
-#include "models/line_results.h"
+#include "models/static_line.h"
 
 namespace veltramond {
 
@@ -31,7 +31,7 @@ struct StaticTerms {
 
 StaticTerms staticTerms(float er, float h1, float h2, float t);
 
-// The static model of the line of `terms` at width w, into `msimp1`.
-void msimp(Msimp1& msimp1, const StaticTerms& terms, float w);
+// The static model of the line of `terms` at width w.
+StaticLine staticLine(const StaticTerms& terms, float w);
 
 }  // namespace veltramond

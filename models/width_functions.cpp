@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "models/line_constants.h"
+#include "models/physical_constants.h"
 #include "models/whole_powers.h"
 
 namespace veltramond {
@@ -18,7 +18,7 @@ float widthFunction(float s) {
 
 float airLineImpedance(float x, float fx) {
   float z01 = fx / x + std::sqrt(1.0f + pow2(2.0f / x));  // argument of the logarithm
-  z01 = eta / (2.0f * pi) * std::log(z01);
+  z01 = freeSpaceImpedanceOhm / (2.0f * pi) * std::log(z01);
   return z01;
 }
 

@@ -15,9 +15,8 @@
 #include <iostream>
 #include <string>
 
-#include "driver/state.h"
 #include "models/line_evaluation.h"
-#include "models/mslos.h"
+#include "models/line_losses.h"
 
 int main() {
   const float t = 0.0f;
@@ -36,12 +35,13 @@ int main() {
     const float w = std::stof(wOverHText) * h1;
     const float f = std::stof(fText);
     const float tlos = std::stof(tlosText);
-    veltramond::Results r;
-    veltramond::evaluateLine(r, er, f, h1, h2, t, w);
-    veltramond::mslos(r, er, f, h1, h2, noConductorLoss, smooth, t, tlos, w);
+    const veltramond::LineEvaluation line = veltramond::evaluateLine(er, f, h1, h2, t, w);
+    const veltramond::LineLosses losses = veltramond::lineLosses(
+        er, f, h1, h2, noConductorLoss, smooth, t, tlos, w, line.dispersive.effectiveEr);
     std::cout << erText << ' ' << h1Text << ' ' << wOverHText << ' ' << fText << ' ' << tlosText
-              << ' ' << r.msimp1.ef << ' ' << r.msimp1.zo << ' ' << r.mszo1.eff << ' '
-              << r.mszo1.zof << ' ' << r.mslos1.ad << '\n';
+              << ' ' << line.statics.effectiveEr << ' ' << line.statics.impedanceOhm << ' '
+              << line.dispersive.effectiveEr << ' ' << line.dispersive.impedanceOhm << ' '
+              << losses.dielectricDbPerInch << '\n';
   }
   return 0;
 }

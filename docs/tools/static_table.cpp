@@ -16,8 +16,7 @@
 #include <iostream>
 #include <string>
 
-#include "driver/state.h"
-#include "models/msimp.h"
+#include "models/static_line.h"
 
 int main(int argc, char** argv) {
   const float h1 = argc > 1 ? std::stof(argv[1]) : 1.0f;
@@ -25,15 +24,14 @@ int main(int argc, char** argv) {
   std::string erText;
   std::string wOverHText;
   std::string coverGapText;
-  veltramond::Msimp1 line;
   std::cout << std::setprecision(8);
   while (std::cin >> erText >> wOverHText >> coverGapText) {
     const float er = std::stof(erText);
     const float w = std::stof(wOverHText) * h1;
     const float h2 = std::stof(coverGapText) * h1;
-    veltramond::msimp(line, er, h1, h2, t, w);
-    std::cout << erText << ' ' << wOverHText << ' ' << coverGapText << ' ' << line.zo << ' '
-              << line.ef << '\n';
+    const veltramond::StaticLine line = veltramond::staticLine(er, h1, h2, t, w);
+    std::cout << erText << ' ' << wOverHText << ' ' << coverGapText << ' ' << line.impedanceOhm
+              << ' ' << line.effectiveEr << '\n';
   }
   return 0;
 }

@@ -32,7 +32,7 @@ struct LineCase {
   const char* h1;
   const char* h2;
   const char* er;
-  const char* tlos;
+  const char* lossTangent;
   const char* t;                           // typed after thickness choice 6
   int metal;                               // conductivity menu choice
   const char* sigma;                       // its conductivity, S/m
@@ -56,7 +56,7 @@ float typed(const char* text) {
 // The answers of one session: impedance and sensitivity analysis, frequency
 // analysis, then a new design with the synthesis options 1 and 2.
 std::string sessionAnswers(const LineCase& c) {
-  std::vector<std::string> dims = {c.h1, c.h2, c.er, c.tlos, "6", c.t};
+  std::vector<std::string> dims = {c.h1, c.h2, c.er, c.lossTangent, "6", c.t};
   if (typed(c.t) != 0.0f) {
     dims.push_back(std::to_string(c.metal));
     dims.push_back(std::to_string(c.rough));
@@ -90,7 +90,7 @@ std::string interactiveConsole(const LineCase& c) {
   std::istringstream in(sessionAnswers(c));
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(runProgram(in, out, err, RunEnv{dir.path(), Blk4{7, 4, 2024, 9, 5, 3}}), 0)
+  EXPECT_EQ(runProgram(in, out, err, RunEnv{dir.path(), RunDate{7, 4, 2024, 9, 5, 3}}), 0)
       << err.str();
   return out.str();
 }
@@ -225,7 +225,7 @@ TEST_P(BatchMatchesReports, InEveryTableColumn) {
   const std::string rough = typed(c.t) != 0.0f ? c.roughness : "";
   std::string input = "er,h1,h2,t,tand,sigma,roughness,f,w,z\n";
   const auto line = [&](const std::string& f, const std::string& w, const std::string& z) {
-    input += cells({c.er, c.h1, c.h2, c.t, c.tlos, sigma, rough, f, w, z});
+    input += cells({c.er, c.h1, c.h2, c.t, c.lossTangent, sigma, rough, f, w, z});
   };
   for (std::size_t il = 0; il < impedance.size(); ++il) {
     line(c.f, text(rowValue(typed(c.widths[0]), static_cast<int>(il), typed(c.widths[2]))), "");

@@ -159,10 +159,10 @@ TEST(LineDesignOf, TakesTheDialogsUnitsAndACoverFarAwayForNone) {
   EXPECT_EQ(line.er, 4.4f);
   EXPECT_EQ(line.h1, 0.02f);
   EXPECT_EQ(line.t, 0.0007f);
-  EXPECT_EQ(line.tlos, 0.02f);
-  EXPECT_EQ(line.res, 43000000.0f);
+  EXPECT_EQ(line.lossTangent, 0.02f);
+  EXPECT_EQ(line.conductivitySPerM, 43000000.0f);
   // 5 micro-inches in metres
-  EXPECT_NEAR(static_cast<double>(line.sr), 5 * 2.54e-8, 5 * 2.54e-8 * 1e-6);
+  EXPECT_NEAR(static_cast<double>(line.roughnessM), 5 * 2.54e-8, 5 * 2.54e-8 * 1e-6);
   // beyond 100 substrate heights the models leave the cover out
   EXPECT_GT(line.h2 / line.h1, 100.0f);
   EXPECT_TRUE(std::isfinite(line.h2));

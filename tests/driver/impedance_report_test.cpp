@@ -21,12 +21,12 @@ using testing::runReport;
 
 TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage) {
   State st = copperOnAlumina();
-  st.blk1.ifunc = 1;
-  st.blk1.iop = 1;
-  st.blk1.l = 3;
-  st.blk2.wmin = 0.0001f;
-  st.blk3.wstep = 0.01f;
-  const auto run = runReport(&impedanceReport, st, st.blk1.fdef);
+  st.selections.ifunc = 1;
+  st.selections.iop = 1;
+  st.selections.l = 3;
+  st.line.wmin = 0.0001f;
+  st.ranges.wstep = 0.01f;
+  const auto run = runReport(&impedanceReport, st, st.selections.fdef);
   const auto& lines = run.lines;
   ASSERT_EQ(lines.size(), kBlockAndHeadings + 1 + 3);
   EXPECT_EQ(lines[kBlockAndHeadings].substr(0, 13), "       0.0001");
@@ -37,26 +37,25 @@ TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage
 
 TEST(ImpedanceReport, AFailedSynthesisEndsTheTableWithoutARowOrStopMessage) {
   State st = copperOnAlumina();
-  st.blk1.ifunc = 2;
-  st.blk1.iop = 1;
-  st.blk1.l = 2;
-  st.blk3.zmin = 200.0f;  // needs a strip far narrower than 0.0009 inch
-  st.blk3.zstep = 5.0f;
-  const auto run = runReport(&impedanceReport, st, st.blk1.fdef, "\nnot read\n");
+  st.selections.ifunc = 2;
+  st.selections.iop = 1;
+  st.selections.l = 2;
+  st.ranges.zmin = 200.0f;  // needs a strip far narrower than 0.0009 inch
+  st.ranges.zstep = 5.0f;
+  const auto run = runReport(&impedanceReport, st, st.selections.fdef, "\nnot read\n");
   const auto& lines = run.lines;
   ASSERT_EQ(lines.size(), kBlockAndHeadings + 3);
   EXPECT_EQ(lines[kBlockAndHeadings + 1], kFail1);
   EXPECT_EQ(lines[kBlockAndHeadings + 2], kFail2);
-  EXPECT_EQ(run.rv.isyne, 1);
   EXPECT_EQ(run.unread, "not read\n");  // exactly one line was consumed
 }
 
 TEST(ImpedanceReport, TheFailureMessageStaysOutOfTheStorageFile) {
   State st = copperOnAlumina();
-  st.blk1.ifunc = 2;
-  st.blk1.l = 0;
-  st.blk3.zmin = 200.0f;
-  st.blk3.zstep = 5.0f;
+  st.selections.ifunc = 2;
+  st.selections.l = 0;
+  st.ranges.zmin = 200.0f;
+  st.ranges.zstep = 5.0f;
   testing::TempDir dir;
   StorageFile storage(dir.path(), dir.path() / "Veltramond.DEF");
   storage.openFor("out.txt");
@@ -65,8 +64,7 @@ TEST(ImpedanceReport, TheFailureMessageStaysOutOfTheStorageFile) {
   Console con(in, out);
   con.attachStorage(&storage);
   con.setMirror(true);
-  ReportValues rv{st.blk1.fdef, 0.0f, 0.0f, 0, 0};
-  impedanceReport(st, con, rv);
+  impedanceReport(st, con, st.selections.fdef);
   storage.close();
   const std::string stored = dir.read("out.txt");
   EXPECT_EQ(stored.find("unrealizable"), std::string::npos);

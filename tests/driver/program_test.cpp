@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/report_frame.h"
+#include "input/banner.h"
 #include "support/temp_dir.h"
 
 namespace veltramond {
@@ -39,7 +39,7 @@ RunResult run(const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = runProgram(in, out, err, RunEnv{dir.path(), Blk4{7, 4, 2024, 9, 5, 3}});
+  const int status = runProgram(in, out, err, RunEnv{dir.path(), RunDate{7, 4, 2024, 9, 5, 3}});
   return {out.str(), err.str(), status};
 }
 

@@ -53,12 +53,12 @@ TEST_F(ConductorMenus, MenusFollowEachPromptWithoutEmptyLines) {
 
 TEST_F(ConductorMenus, BlankAnswersGiveTheBuiltInDefaults) {
   dialog({});
-  EXPECT_EQ(st.blk2.t, 0.0014f);
-  EXPECT_EQ(st.blk2.res, 58000000.0f);
-  EXPECT_NEAR(st.blk1.res1, 1.7241f, 0.00005f);
-  EXPECT_EQ(st.blk3.sr1, 5.0f);
+  EXPECT_EQ(st.line.t, 0.0014f);
+  EXPECT_EQ(st.line.conductivitySPerM, 58000000.0f);
+  EXPECT_NEAR(st.selections.resistivityMicroOhmCm, 1.7241f, 0.00005f);
+  EXPECT_EQ(st.ranges.roughnessMicroInch, 5.0f);
   // 5 * 0.000001 * 2.54 / 100, each step rounded to single precision.
-  EXPECT_EQ(st.blk2.sr, 0x1.10bafcp-23f);
+  EXPECT_EQ(st.line.roughnessM, 0x1.10bafcp-23f);
 }
 
 struct ThicknessCase {
@@ -74,7 +74,7 @@ class ThicknessMenu : public DialogTest, public ::testing::WithParamInterface<Th
 
 TEST_P(ThicknessMenu, SelectsTheThickness) {
   dialog(kBeforeThickness + Answers{GetParam().answer});
-  EXPECT_EQ(st.blk2.t, GetParam().t);
+  EXPECT_EQ(st.line.t, GetParam().t);
 }
 
 // The answer is rounded after adding 0.1: 0.4 selects 1, 0.39 is still 0.
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConductorMenus, MenuThicknessIsNotTestedAgainstH1) {
   dialog({"", "0.002", "", "", "", "5"});
-  EXPECT_EQ(st.blk2.t, 0.0028f);
+  EXPECT_EQ(st.line.t, 0.0028f);
 }
 
 struct TypedCase {
@@ -113,7 +113,7 @@ TEST_P(SixthChoice, AsksTheThicknessAndTakesItAsTyped) {
   const std::string shown =
       kThicknessMenu + kTypedThickness + (c.conductorMenus ? kConductivityMenu : kNextPart);
   EXPECT_EQ(between(out, kThicknessMenu).substr(0, shown.size()), shown);
-  EXPECT_EQ(st.blk2.t, c.t);
+  EXPECT_EQ(st.line.t, c.t);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,22 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConductorMenus, ZeroThicknessSkipsTheConductorMenusAndClearsTheirData) {
   dialog({});
-  ASSERT_NE(st.blk2.res, 0.0f);
+  ASSERT_NE(st.line.conductivitySPerM, 0.0f);
   const std::string out = dialog({"", "", "", "", "", "0.4"}, 2);
   EXPECT_EQ(occurrences(out, "Conductivity of Metal"), 0);
   EXPECT_EQ(occurrences(out, "RMS Surface Roughness"), 0);
   EXPECT_EQ(between(out, kThicknessMenu, "Please"), kThicknessMenu + kNextPart.substr(0, 8));
-  EXPECT_EQ(st.blk2.t, 0.0f);
-  EXPECT_EQ(st.blk2.res, 0.0f);
-  EXPECT_EQ(st.blk1.res1, 0.0f);
-  EXPECT_EQ(st.blk2.sr, 0.0f);
-  EXPECT_EQ(st.blk3.sr1, 0.0f);
+  EXPECT_EQ(st.line.t, 0.0f);
+  EXPECT_EQ(st.line.conductivitySPerM, 0.0f);
+  EXPECT_EQ(st.selections.resistivityMicroOhmCm, 0.0f);
+  EXPECT_EQ(st.line.roughnessM, 0.0f);
+  EXPECT_EQ(st.ranges.roughnessMicroInch, 0.0f);
 }
 
 struct MetalCase {
   std::string answer;
-  float res;
-  float res1;  // to 4 decimals
+  float conductivitySPerM;
+  float resistivityMicroOhmCm;  // to 4 decimals
 };
 
 void PrintTo(const MetalCase& c, std::ostream* os) {
@@ -153,8 +153,8 @@ class ConductivityMenu : public DialogTest, public ::testing::WithParamInterface
 
 TEST_P(ConductivityMenu, SetsConductivityAndResistivity) {
   dialog(kBeforeThickness + Answers{"", GetParam().answer});
-  EXPECT_EQ(st.blk2.res, GetParam().res);
-  EXPECT_NEAR(st.blk1.res1, GetParam().res1, 0.00005f);
+  EXPECT_EQ(st.line.conductivitySPerM, GetParam().conductivitySPerM);
+  EXPECT_NEAR(st.selections.resistivityMicroOhmCm, GetParam().resistivityMicroOhmCm, 0.00005f);
 }
 
 // Choices 2 and 5 use 58 and 10 million although their menu lines read 53
@@ -171,15 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConductorMenus, ResistivityIsFormedInSinglePrecision) {
   // 1 000 000 / (sigma / 100), each operation rounded to single precision.
   dialog(kBeforeThickness + Answers{"", "1"});
-  EXPECT_EQ(st.blk1.res1, 0x1.965966p+0f);
+  EXPECT_EQ(st.selections.resistivityMicroOhmCm, 0x1.965966p+0f);
   dialog(kBeforeThickness + Answers{"", "6"});
-  EXPECT_EQ(st.blk1.res1, 0x1.c92492p+3f);
+  EXPECT_EQ(st.selections.resistivityMicroOhmCm, 0x1.c92492p+3f);
 }
 
 struct RoughCase {
   std::string answer;
-  float sr1;
-  float sr;  // metres, from sr1 * 0.000001 * 2.54 / 100 in single precision
+  float roughnessMicroInch;
+  float roughnessM;  // metres, from sr1 * 0.000001 * 2.54 / 100 in single precision
 };
 
 void PrintTo(const RoughCase& c, std::ostream* os) {
@@ -190,8 +190,8 @@ class RoughnessMenu : public DialogTest, public ::testing::WithParamInterface<Ro
 
 TEST_P(RoughnessMenu, SetsTheRoughnessInMicroInchesAndMetres) {
   dialog(kBeforeThickness + Answers{"", "", GetParam().answer});
-  EXPECT_EQ(st.blk3.sr1, GetParam().sr1);
-  EXPECT_EQ(st.blk2.sr, GetParam().sr);
+  EXPECT_EQ(st.ranges.roughnessMicroInch, GetParam().roughnessMicroInch);
+  EXPECT_EQ(st.line.roughnessM, GetParam().roughnessM);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, RoughnessMenu,

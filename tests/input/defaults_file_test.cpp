@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/run_stop.h"
 #include "tests/input/dialog_fixture.h"
+#include "text/run_stop.h"
 
 namespace veltramond::testing {
 namespace {
@@ -63,35 +63,35 @@ TEST_F(DefaultsFileTest, AcceptedFileFillsDesignFieldsAndFallbacks) {
   EXPECT_EQ(shown, "");
   EXPECT_EQ(unread(), "\nleft over\n") << "no console line is read";
 
-  EXPECT_EQ(st.blk1.fdef, 10.0f);
-  EXPECT_EQ(st.blk3.fmin, 2.0f);
-  EXPECT_EQ(st.blk3.fstep, 1.0f);
-  EXPECT_EQ(st.blk2.er, 9.8f);
-  EXPECT_EQ(st.blk2.h1, 0.05f);
-  EXPECT_EQ(st.blk2.h2, 0.5f);
-  EXPECT_EQ(st.blk2.tlos, 0.001f);
-  EXPECT_EQ(st.blk3.wdef, 0.05f);
-  EXPECT_EQ(st.blk2.wmin, 0.01f);
-  EXPECT_EQ(st.blk3.wstep, 0.01f);
-  EXPECT_EQ(st.blk3.zmin, 20.0f);
-  EXPECT_EQ(st.blk3.zstep, 5.0f);
-  EXPECT_EQ(st.blk2.fn, padded("results.txt"));
+  EXPECT_EQ(st.selections.fdef, 10.0f);
+  EXPECT_EQ(st.ranges.fmin, 2.0f);
+  EXPECT_EQ(st.ranges.fstep, 1.0f);
+  EXPECT_EQ(st.line.er, 9.8f);
+  EXPECT_EQ(st.line.h1, 0.05f);
+  EXPECT_EQ(st.line.h2, 0.5f);
+  EXPECT_EQ(st.line.lossTangent, 0.001f);
+  EXPECT_EQ(st.ranges.wdef, 0.05f);
+  EXPECT_EQ(st.line.wmin, 0.01f);
+  EXPECT_EQ(st.ranges.wstep, 0.01f);
+  EXPECT_EQ(st.ranges.zmin, 20.0f);
+  EXPECT_EQ(st.ranges.zstep, 5.0f);
+  EXPECT_EQ(st.line.storageFileName, padded("results.txt"));
 
-  EXPECT_EQ(st.blk5.fdefdef, 10.0f);
-  EXPECT_EQ(st.blk5.fmaxdef, 18.0f);
-  EXPECT_EQ(st.blk5.fmindef, 2.0f);
-  EXPECT_EQ(st.blk5.fstepdef, 1.0f);
-  EXPECT_EQ(st.blk5.zmaxdef, 100.0f);
-  EXPECT_EQ(st.blk5.zmindef, 20.0f);
-  EXPECT_EQ(st.blk5.zstepdef, 5.0f);
-  EXPECT_EQ(st.blk6.erdef, 9.8f);
-  EXPECT_EQ(st.blk6.h1def, 0.05f);
-  EXPECT_EQ(st.blk6.h2def, 0.5f);
-  EXPECT_EQ(st.blk6.tlosdef, 0.001f);
-  EXPECT_EQ(st.blk6.wdefdef, 0.05f);
-  EXPECT_EQ(st.blk6.wmaxdef, 0.2f);
-  EXPECT_EQ(st.blk6.wmindef, 0.01f);
-  EXPECT_EQ(st.blk6.wstepdef, 0.01f);
+  EXPECT_EQ(st.rangeDefaults.fdefdef, 10.0f);
+  EXPECT_EQ(st.rangeDefaults.fmaxdef, 18.0f);
+  EXPECT_EQ(st.rangeDefaults.fmindef, 2.0f);
+  EXPECT_EQ(st.rangeDefaults.fstepdef, 1.0f);
+  EXPECT_EQ(st.rangeDefaults.zmaxdef, 100.0f);
+  EXPECT_EQ(st.rangeDefaults.zmindef, 20.0f);
+  EXPECT_EQ(st.rangeDefaults.zstepdef, 5.0f);
+  EXPECT_EQ(st.lineDefaults.erdef, 9.8f);
+  EXPECT_EQ(st.lineDefaults.h1def, 0.05f);
+  EXPECT_EQ(st.lineDefaults.h2def, 0.5f);
+  EXPECT_EQ(st.lineDefaults.tlosdef, 0.001f);
+  EXPECT_EQ(st.lineDefaults.wdefdef, 0.05f);
+  EXPECT_EQ(st.lineDefaults.wmaxdef, 0.2f);
+  EXPECT_EQ(st.lineDefaults.wmindef, 0.01f);
+  EXPECT_EQ(st.lineDefaults.wstepdef, 0.01f);
 }
 
 // A file that ends before line N: the end-of-file message naming line N,
@@ -186,19 +186,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DefaultsFileTest, FieldsReadBeforeTheFaultKeepTheirValuesAndLaterLinesAreNotRead) {
   writeDefaults(joined(defaultsWith({{8, "0.04"}})));
   EXPECT_FALSE(read());
-  EXPECT_EQ(st.blk2.h1, 0.05f);
-  EXPECT_EQ(st.blk6.h1def, 0.05f);
-  EXPECT_EQ(st.blk2.h2, 0.04f) << "the value goes into its field before the test";
-  EXPECT_EQ(st.blk6.h2def, 0.0f) << "a faulty value is not copied to its fallback";
-  EXPECT_EQ(st.blk2.tlos, 0.0f);
-  EXPECT_EQ(st.blk2.fn, "");
+  EXPECT_EQ(st.line.h1, 0.05f);
+  EXPECT_EQ(st.lineDefaults.h1def, 0.05f);
+  EXPECT_EQ(st.line.h2, 0.04f) << "the value goes into its field before the test";
+  EXPECT_EQ(st.lineDefaults.h2def, 0.0f) << "a faulty value is not copied to its fallback";
+  EXPECT_EQ(st.line.lossTangent, 0.0f);
+  EXPECT_EQ(st.line.storageFileName, "");
 }
 
 TEST_F(DefaultsFileTest, LargestWidthIsCopiedToItsFallbackBeforeItsTest) {
   writeDefaults(joined(defaultsWith({{11, "0.00001"}})));
   EXPECT_FALSE(read());
   EXPECT_EQ(shown, errorMessage(11));
-  EXPECT_EQ(st.blk6.wmaxdef, 0.00001f);
+  EXPECT_EQ(st.lineDefaults.wmaxdef, 0.00001f);
 }
 
 TEST_F(DefaultsFileTest, RemarksFromColumn14AreIgnored) {
@@ -208,15 +208,15 @@ TEST_F(DefaultsFileTest, RemarksFromColumn14AreIgnored) {
   lines[16] = "results.txt         extra words";  // the name field is 20 columns
   writeDefaults(joined(lines));
   ASSERT_TRUE(read());
-  EXPECT_EQ(st.blk2.h1, 0.05f);
-  EXPECT_EQ(st.blk5.zmaxdef, 100.0f);
-  EXPECT_EQ(st.blk2.fn, padded("results.txt"));
+  EXPECT_EQ(st.line.h1, 0.05f);
+  EXPECT_EQ(st.rangeDefaults.zmaxdef, 100.0f);
+  EXPECT_EQ(st.line.storageFileName, padded("results.txt"));
 }
 
 TEST_F(DefaultsFileTest, NumberBeginningAfterColumn13ReadsAsZero) {
   writeDefaults(joined(defaultsWith({{2, "             10"}})));
   ASSERT_TRUE(read()) << "0 is a valid analysis frequency";
-  EXPECT_EQ(st.blk1.fdef, 0.0f);
+  EXPECT_EQ(st.selections.fdef, 0.0f);
 
   writeDefaults(joined(defaultsWith({{5, "             1"}})));
   EXPECT_FALSE(read()) << "0 is not a valid frequency step";
@@ -229,9 +229,9 @@ TEST_F(DefaultsFileTest, CrLfFileReadsLikeLfFile) {
   lines[1] = "10           ";          // a number field of exactly 13 columns
   writeDefaults(joined(lines, "\r\n"));
   ASSERT_TRUE(read());
-  EXPECT_EQ(st.blk1.fdef, 10.0f);
-  EXPECT_EQ(st.blk2.fn, "abcdefghijklmnopqrst");
-  EXPECT_EQ(st.blk5.zstepdef, 5.0f);
+  EXPECT_EQ(st.selections.fdef, 10.0f);
+  EXPECT_EQ(st.line.storageFileName, "abcdefghijklmnopqrst");
+  EXPECT_EQ(st.rangeDefaults.zstepdef, 5.0f);
 }
 
 TEST_F(DefaultsFileTest, CrLfFileEndingEarlyNamesTheMissingLine) {
@@ -247,13 +247,13 @@ TEST_F(DefaultsFileTest, LastLineWithoutLineEndCounts) {
   bytes.pop_back();
   writeDefaults(bytes);
   ASSERT_TRUE(read());
-  EXPECT_EQ(st.blk2.fn, padded("results.txt"));
+  EXPECT_EQ(st.line.storageFileName, padded("results.txt"));
 }
 
 TEST_F(DefaultsFileTest, FileNameKeepsLeadingBlanks) {
   writeDefaults(joined(defaultsWith({{17, "  out.txt"}})));
   ASSERT_TRUE(read());
-  EXPECT_EQ(st.blk2.fn, padded("  out.txt"));
+  EXPECT_EQ(st.line.storageFileName, padded("  out.txt"));
 }
 
 TEST_F(DefaultsFileTest, EmptyFileNamesTheFirstLine) {
@@ -309,8 +309,8 @@ TEST_F(DefaultsFileTest, FaultyFileEndsTheInputRoutineWithoutBanner) {
   writeDefaults(joined(defaultsWith({{8, "0.04"}})));
   const std::string out = dialog({""}, 0, 0);
   EXPECT_EQ(out, errorMessage(8));
-  EXPECT_EQ(st.blk1.isel, -1);
-  EXPECT_EQ(st.blk4.iyr, 0) << "the clock is read only after the defaults file";
+  EXPECT_EQ(st.selections.isel, -1);
+  EXPECT_EQ(st.date.year, 0) << "the clock is read only after the defaults file";
 }
 
 }  // namespace

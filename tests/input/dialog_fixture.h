@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/run_env.h"
-#include "driver/state.h"
 #include "input/msinput.h"
+#include "input/state.h"
+#include "text/console.h"
+#include "text/run_env.h"
 
 namespace veltramond::testing {
 
@@ -56,7 +56,7 @@ class DialogTest : public ::testing::Test {
         fs::temp_directory_path() / ("veltramond-input-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(env.dir);
     fs::create_directories(env.dir);
-    env.clock = Blk4{7, 4, 2024, 9, 5, 3};
+    env.clock = RunDate{7, 4, 2024, 9, 5, 3};
     writeDefaults(joined(standardDefaults()));
   }
   ~DialogTest() override {
@@ -69,7 +69,7 @@ class DialogTest : public ::testing::Test {
     out << bytes;
   }
 
-  // One call of msinput with st.blk1.isel = `isel`; the answers are typed one
+  // One call of msinput with st.selections.isel = `isel`; the answers are typed one
   // a line and followed by `blankLines` empty answers, so that every prompt
   // after the ones of interest takes its default. Returns the console bytes.
   std::string dialog(const std::vector<std::string>& answers, int isel = 0, int blankLines = 40) {
@@ -77,7 +77,7 @@ class DialogTest : public ::testing::Test {
     in.str(joined(answers) + std::string(static_cast<std::size_t>(blankLines), '\n'));
     std::ostringstream out;
     Console con(in, out);
-    st.blk1.isel = isel;
+    st.selections.isel = isel;
     msinput(st, con, env);
     return out.str();
   }

@@ -31,31 +31,31 @@ TEST_F(DimensionalData, CoverBelowSubstrateAsksBothHeightsAgain) {
             kH1Prompt + kH2Prompt + kHeightError + kH1Prompt + kH2Prompt + kHeightError +
                 kH1Prompt + kH2Prompt + kErPrompt + kTlosPrompt);
   EXPECT_EQ(occurrences(out, "DIMENSIONAL DATA"), 1) << "the header is not repeated";
-  EXPECT_EQ(st.blk2.h1, 0.1f);
-  EXPECT_EQ(st.blk2.h2, 0.5f) << "an H2 below H1 takes h2def without a message";
+  EXPECT_EQ(st.line.h1, 0.1f);
+  EXPECT_EQ(st.line.h2, 0.5f) << "an H2 below H1 takes h2def without a message";
 }
 
 struct HeightsCase {
-  std::string h1, h2, er, tlos;
+  std::string h1, h2, er, lossTangent;
   float wantH1, wantH2, wantEr, wantTlos;
 };
 
 void PrintTo(const HeightsCase& c, std::ostream* os) {
   *os << "H1 " << ::testing::PrintToString(c.h1) << ", H2 " << ::testing::PrintToString(c.h2)
       << ", Er " << ::testing::PrintToString(c.er) << ", DLTAN "
-      << ::testing::PrintToString(c.tlos);
+      << ::testing::PrintToString(c.lossTangent);
 }
 
 class SubstrateAnswers : public DialogTest, public ::testing::WithParamInterface<HeightsCase> {};
 
 TEST_P(SubstrateAnswers, TakeTheAnswerOrTheFilesValue) {
   const HeightsCase& c = GetParam();
-  const std::string out = dialog({"", c.h1, c.h2, c.er, c.tlos});
+  const std::string out = dialog({"", c.h1, c.h2, c.er, c.lossTangent});
   EXPECT_EQ(occurrences(out, "ERROR"), 0);
-  EXPECT_EQ(st.blk2.h1, c.wantH1);
-  EXPECT_EQ(st.blk2.h2, c.wantH2);
-  EXPECT_EQ(st.blk2.er, c.wantEr);
-  EXPECT_EQ(st.blk2.tlos, c.wantTlos);
+  EXPECT_EQ(st.line.h1, c.wantH1);
+  EXPECT_EQ(st.line.h2, c.wantH2);
+  EXPECT_EQ(st.line.er, c.wantEr);
+  EXPECT_EQ(st.line.lossTangent, c.wantTlos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +74,7 @@ TEST_F(DimensionalData, TlosOfZeroComesOnlyFromTheFile) {
   lines[8] = "0";
   writeDefaults(joined(lines));
   dialog({"", "", "", "", "0"});
-  EXPECT_EQ(st.blk2.tlos, 0.0f);
+  EXPECT_EQ(st.line.lossTangent, 0.0f);
 }
 
 }  // namespace

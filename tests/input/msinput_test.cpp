@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/report_frame.h"
+#include "input/banner.h"
 #include "tests/input/dialog_fixture.h"
 
 namespace veltramond::testing {
@@ -38,75 +38,75 @@ const std::string kDescriptionAndFunctionMenu =
 using MsinputTest = DialogTest;
 
 TEST_F(MsinputTest, FirstCallShowsBannerDescriptionAndFunctionMenu) {
-  st.blk1.istore = 1;
+  st.selections.istore = 1;
   const std::string out = dialog({});
   EXPECT_EQ(out.substr(0, out.find(kH1Prompt) + kH1Prompt.size()),
             banner(" 7/ 4/2024") + kDescriptionAndFunctionMenu);
-  EXPECT_EQ(st.blk1.isel, 0);
-  EXPECT_EQ(st.blk1.istore, 0);
-  EXPECT_EQ(st.blk1.ifunc, 2);
-  EXPECT_EQ(st.blk4.iyr, 2024);
-  EXPECT_EQ(st.blk4.imon, 7);
-  EXPECT_EQ(st.blk4.iday, 4);
-  EXPECT_EQ(st.blk4.ihr, 9);
-  EXPECT_EQ(st.blk4.imin, 5);
-  EXPECT_EQ(st.blk4.isec, 3);
+  EXPECT_EQ(st.selections.isel, 0);
+  EXPECT_EQ(st.selections.istore, 0);
+  EXPECT_EQ(st.selections.ifunc, 2);
+  EXPECT_EQ(st.date.year, 2024);
+  EXPECT_EQ(st.date.month, 7);
+  EXPECT_EQ(st.date.day, 4);
+  EXPECT_EQ(st.date.hour, 9);
+  EXPECT_EQ(st.date.minute, 5);
+  EXPECT_EQ(st.date.second, 3);
 }
 
 TEST_F(MsinputTest, BannerShowsTwoDigitDateFields) {
-  env.clock = Blk4{12, 25, 1999, 23, 59, 58};
+  env.clock = RunDate{12, 25, 1999, 23, 59, 58};
   const std::string out = dialog({});
   EXPECT_EQ(out.substr(0, banner("12/25/1999").size()), banner("12/25/1999"));
 }
 
 TEST_F(MsinputTest, NewDesignShowsTheStoredDateAndDoesNotReadTheDefaultsAgain) {
   dialog({"1", "0.1"});
-  ASSERT_EQ(st.blk1.ifunc, 1);
-  ASSERT_EQ(st.blk2.h1, 0.1f);
+  ASSERT_EQ(st.selections.ifunc, 1);
+  ASSERT_EQ(st.line.h1, 0.1f);
 
   fs::remove(env.dir / "Veltramond.DEF");
-  env.clock = Blk4{7, 5, 2024, 0, 0, 1};  // after midnight
+  env.clock = RunDate{7, 5, 2024, 0, 0, 1};  // after midnight
   const std::string out = dialog({}, 2);
   EXPECT_EQ(out.substr(0, out.find(kH1Prompt) + kH1Prompt.size()),
             banner(" 7/ 4/2024") + kDescriptionAndFunctionMenu);
-  EXPECT_EQ(st.blk1.isel, 2);
-  EXPECT_EQ(st.blk1.ifunc, 2) << "a blank answer selects SYNTHESIS again";
-  EXPECT_EQ(st.blk2.h1, 0.05f) << "a blank answer takes the file's value, not the last answer";
-  EXPECT_EQ(st.blk4.iday, 4);
+  EXPECT_EQ(st.selections.isel, 2);
+  EXPECT_EQ(st.selections.ifunc, 2) << "a blank answer selects SYNTHESIS again";
+  EXPECT_EQ(st.line.h1, 0.05f) << "a blank answer takes the file's value, not the last answer";
+  EXPECT_EQ(st.date.day, 4);
 }
 
 TEST_F(MsinputTest, NewOptionKeepsTheDesignAndAsksTheOptionMenuFirst) {
   dialog({"1", "0.1", "0.3", "2.2", "0.002", "3", "1", "2", "1", "5", "0.02", "0.06", "0.02"});
-  ASSERT_EQ(st.blk1.iop, 1);
+  ASSERT_EQ(st.selections.iop, 1);
 
   const std::string out = dialog({"2", "0.01", "0.03", "0.01", "7"}, 1);
   const std::string menu = "\r\n      Please select one of the following Analysis OPTIONS:\r\n";
   EXPECT_EQ(out.substr(0, menu.size()), menu);
   EXPECT_EQ(occurrences(out, "DIMENSIONAL"), 0);
-  EXPECT_EQ(st.blk1.isel, 1);
-  EXPECT_EQ(st.blk1.ifunc, 1);
-  EXPECT_EQ(st.blk1.iop, 2);
-  EXPECT_EQ(st.blk2.h1, 0.1f);
-  EXPECT_EQ(st.blk2.h2, 0.3f);
-  EXPECT_EQ(st.blk2.er, 2.2f);
-  EXPECT_EQ(st.blk2.tlos, 0.002f);
-  EXPECT_EQ(st.blk2.t, 0.0007f);
-  EXPECT_EQ(st.blk2.res, 63000000.0f);
-  EXPECT_EQ(st.blk3.sr1, 20.0f);
-  EXPECT_EQ(st.blk2.wmin, 0.01f);
-  EXPECT_EQ(st.blk1.l, 2);
-  EXPECT_EQ(st.blk1.fdef, 7.0f);
+  EXPECT_EQ(st.selections.isel, 1);
+  EXPECT_EQ(st.selections.ifunc, 1);
+  EXPECT_EQ(st.selections.iop, 2);
+  EXPECT_EQ(st.line.h1, 0.1f);
+  EXPECT_EQ(st.line.h2, 0.3f);
+  EXPECT_EQ(st.line.er, 2.2f);
+  EXPECT_EQ(st.line.lossTangent, 0.002f);
+  EXPECT_EQ(st.line.t, 0.0007f);
+  EXPECT_EQ(st.line.conductivitySPerM, 63000000.0f);
+  EXPECT_EQ(st.ranges.roughnessMicroInch, 20.0f);
+  EXPECT_EQ(st.line.wmin, 0.01f);
+  EXPECT_EQ(st.selections.l, 2);
+  EXPECT_EQ(st.selections.fdef, 7.0f);
 }
 
 TEST_F(MsinputTest, NewOptionOfSynthesisAsksTheImpedanceRangeAgain) {
   dialog({});
-  ASSERT_EQ(st.blk1.ifunc, 2);
+  ASSERT_EQ(st.selections.ifunc, 2);
   const std::string out = dialog({"30", "", "", "2"}, 1);
   const std::string range = "\r\n      Please enter range of Impedances for SYNTHESIS :\r\n";
   EXPECT_EQ(out.substr(0, range.size()), range);
   EXPECT_NE(out.find("Synthesis OPTION Selected = "), std::string::npos);
-  EXPECT_EQ(st.blk3.zmin, 30.0f);
-  EXPECT_EQ(st.blk1.iop, 2);
+  EXPECT_EQ(st.ranges.zmin, 30.0f);
+  EXPECT_EQ(st.selections.iop, 2);
 }
 
 struct FunctionCase {
@@ -122,7 +122,7 @@ class FunctionMenu : public DialogTest, public ::testing::WithParamInterface<Fun
 
 TEST_P(FunctionMenu, SelectsTheFunction) {
   dialog({GetParam().answer});
-  EXPECT_EQ(st.blk1.ifunc, GetParam().ifunc);
+  EXPECT_EQ(st.selections.ifunc, GetParam().ifunc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FunctionMenu,
@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, FunctionMenu,
 
 TEST_F(MsinputTest, NewDesignAfterAnalysisOffersSynthesisAsDefault) {
   dialog({"1"});
-  ASSERT_EQ(st.blk1.ifunc, 1);
+  ASSERT_EQ(st.selections.ifunc, 1);
   dialog({"-3"}, 2);
-  EXPECT_EQ(st.blk1.ifunc, 2);
+  EXPECT_EQ(st.selections.ifunc, 2);
 }
 
 }  // namespace

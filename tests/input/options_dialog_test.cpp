@@ -54,7 +54,7 @@ class AnalysisOption : public DialogTest, public ::testing::WithParamInterface<M
 
 TEST_P(AnalysisOption, SelectsTheOption) {
   dialog(kAnalysis + Answers{GetParam().answer});
-  EXPECT_EQ(st.blk1.iop, GetParam().iop);
+  EXPECT_EQ(st.selections.iop, GetParam().iop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnalysisOption,
@@ -66,7 +66,7 @@ class SynthesisOption : public DialogTest, public ::testing::WithParamInterface<
 
 TEST_P(SynthesisOption, SelectsTheOption) {
   dialog(kSynthesis + Answers{"", "", "", GetParam().answer});
-  EXPECT_EQ(st.blk1.iop, GetParam().iop);
+  EXPECT_EQ(st.selections.iop, GetParam().iop);
 }
 
 // Beyond the menu selects the default, not the last entry.
@@ -90,9 +90,9 @@ class EvaluationFrequency : public DialogTest,
                             public ::testing::WithParamInterface<FrequencyCase> {};
 
 TEST_P(EvaluationFrequency, TakesAPositiveAnswerOrTheFilesValue) {
-  st.blk1.fdef = 99.0f;
+  st.selections.fdef = 99.0f;
   dialog(GetParam().answers);
-  EXPECT_EQ(st.blk1.fdef, GetParam().fdef);
+  EXPECT_EQ(st.selections.fdef, GetParam().fdef);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,9 +122,9 @@ class WidthRange : public DialogTest, public ::testing::WithParamInterface<Range
 
 TEST_P(WidthRange, SetsMinimumStepAndCount) {
   dialog(kAnalysis + Answers{"1", ""} + GetParam().answers);
-  EXPECT_EQ(st.blk2.wmin, GetParam().min);
-  EXPECT_EQ(st.blk3.wstep, GetParam().step);
-  EXPECT_EQ(st.blk1.l, GetParam().l);
+  EXPECT_EQ(st.line.wmin, GetParam().min);
+  EXPECT_EQ(st.ranges.wstep, GetParam().step);
+  EXPECT_EQ(st.selections.l, GetParam().l);
 }
 
 // The file's width range is 0.01 to 0.2 in steps of 0.01.
@@ -146,9 +146,9 @@ class ImpedanceRange : public DialogTest, public ::testing::WithParamInterface<R
 
 TEST_P(ImpedanceRange, SetsMinimumStepAndCount) {
   dialog(kSynthesis + GetParam().answers);
-  EXPECT_EQ(st.blk3.zmin, GetParam().min);
-  EXPECT_EQ(st.blk3.zstep, GetParam().step);
-  EXPECT_EQ(st.blk1.l, GetParam().l);
+  EXPECT_EQ(st.ranges.zmin, GetParam().min);
+  EXPECT_EQ(st.ranges.zstep, GetParam().step);
+  EXPECT_EQ(st.selections.l, GetParam().l);
 }
 
 // The file's impedance range is 20 to 100 ohms in steps of 5.
@@ -179,9 +179,9 @@ class FrequencyRange : public DialogTest,
 
 TEST_P(FrequencyRange, SetsStartStepCountAndMiddleOfBand) {
   const std::string out = dialog(kAnalysis + Answers{"3"} + GetParam().answers);
-  EXPECT_EQ(st.blk3.fmin, GetParam().fmin);
-  EXPECT_EQ(st.blk3.fstep, GetParam().fstep);
-  EXPECT_EQ(st.blk1.l, GetParam().l);
+  EXPECT_EQ(st.ranges.fmin, GetParam().fmin);
+  EXPECT_EQ(st.ranges.fstep, GetParam().fstep);
+  EXPECT_EQ(st.selections.l, GetParam().l);
   EXPECT_EQ(occurrences(out, " Inches at Fo =" + GetParam().fo + " GHz."), 3);
 }
 
@@ -196,11 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsDialog, RangesFallBackToTheFileNotToTheLastCycle) {
   dialog(kSynthesis + Answers{"30", "60", "10"});
-  ASSERT_EQ(st.blk3.zmin, 30.0f);
+  ASSERT_EQ(st.ranges.zmin, 30.0f);
   dialog({}, 1);
-  EXPECT_EQ(st.blk3.zmin, 20.0f);
-  EXPECT_EQ(st.blk3.zstep, 5.0f);
-  EXPECT_EQ(st.blk1.l, 16);
+  EXPECT_EQ(st.ranges.zmin, 20.0f);
+  EXPECT_EQ(st.ranges.zstep, 5.0f);
+  EXPECT_EQ(st.selections.l, 16);
 }
 
 // ---- Storage.
@@ -217,18 +217,18 @@ void PrintTo(const StorageCase& c, std::ostream* os) {
 class StorageQuestion : public DialogTest, public ::testing::WithParamInterface<StorageCase> {};
 
 TEST_P(StorageQuestion, AsksForTheNameOnlyForOne) {
-  st.blk1.istore = 1;
+  st.selections.istore = 1;
   const std::string out =
       dialog(kSynthesis + Answers{"", "", "", "", "", GetParam().answer, "a.txt"}, 0, 0);
   if (GetParam().stored) {
     EXPECT_EQ(between(out, kStorageQuestion), kStorageQuestion + kFileNamePrompts);
-    EXPECT_EQ(st.blk1.istore, 1);
-    EXPECT_EQ(st.blk2.fn, padded("a.txt"));
+    EXPECT_EQ(st.selections.istore, 1);
+    EXPECT_EQ(st.line.storageFileName, padded("a.txt"));
     EXPECT_EQ(unread(), "");
   } else {
     EXPECT_EQ(between(out, kStorageQuestion), kStorageQuestion);
-    EXPECT_EQ(st.blk1.istore, 0);
-    EXPECT_EQ(st.blk2.fn, padded("results.txt"));
+    EXPECT_EQ(st.selections.istore, 0);
+    EXPECT_EQ(st.line.storageFileName, padded("results.txt"));
     EXPECT_EQ(unread(), "a.txt\n");
   }
 }
@@ -252,8 +252,8 @@ class StorageName : public DialogTest, public ::testing::WithParamInterface<Name
 
 TEST_P(StorageName, IsTheWholeTwentyColumnField) {
   dialog(kSynthesis + Answers{"", "", "", "", "", "1", GetParam().typed});
-  EXPECT_EQ(st.blk2.fn, GetParam().fn);
-  EXPECT_EQ(st.blk1.istore, 1);
+  EXPECT_EQ(st.line.storageFileName, GetParam().fn);
+  EXPECT_EQ(st.selections.istore, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,12 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptionsDialog, BlankNameKeepsTheNameOfAnEarlierCycle) {
   dialog(kSynthesis + Answers{"", "", "", "", "", "1", "first.txt"});
   dialog({"", "", "", "", "", "1", ""}, 1);
-  EXPECT_EQ(st.blk2.fn, padded("first.txt"));
-  EXPECT_EQ(st.blk1.istore, 1);
+  EXPECT_EQ(st.line.storageFileName, padded("first.txt"));
+  EXPECT_EQ(st.selections.istore, 1);
 
   dialog({"", "", "", "", "", ""}, 1);
-  EXPECT_EQ(st.blk1.istore, 0) << "storage is asked for again in every cycle";
-  EXPECT_EQ(st.blk2.fn, padded("first.txt"));
+  EXPECT_EQ(st.selections.istore, 0) << "storage is asked for again in every cycle";
+  EXPECT_EQ(st.line.storageFileName, padded("first.txt"));
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ using ProposedWidths = DialogTest;
 
 TEST_F(ProposedWidths, StripWidthTakesAnAnswerAbove0p0009OrTheFilesValue) {
   dialog(kAnalysis + Answers{"3", "", "", "", "0.0009"});
-  EXPECT_EQ(st.blk3.wdef, 0.05f);
+  EXPECT_EQ(st.ranges.wdef, 0.05f);
   dialog(kAnalysis + Answers{"3", "", "", "", "0.001"});
-  EXPECT_EQ(st.blk3.wdef, 0.001f);
+  EXPECT_EQ(st.ranges.wdef, 0.001f);
   dialog(kAnalysis + Answers{"3", "", "", "", ""});
-  EXPECT_EQ(st.blk3.wdef, 0.05f);
+  EXPECT_EQ(st.ranges.wdef, 0.05f);
 }
 
 // The design of the worked frequency example: H1 0.025, H2 0.25, Er 2.2,
@@ -31,9 +31,9 @@ TEST_F(ProposedWidths, FrequencyAnalysisProposesWidthsAtTheMiddleOfTheBand) {
   EXPECT_EQ(between(out, kAnalysisMenu),
             kAnalysisMenu + kFrequencyRange +
                 proposals(" 0.2581", " 0.0763", "100", " 0.0214", "  9.500") + kStorageQuestion);
-  EXPECT_EQ(st.blk1.iop, 3);
-  EXPECT_EQ(st.blk1.l, 17);
-  EXPECT_EQ(st.blk3.wdef, 0.075f);
+  EXPECT_EQ(st.selections.iop, 3);
+  EXPECT_EQ(st.selections.l, 17);
+  EXPECT_EQ(st.ranges.wdef, 0.075f);
 }
 
 // With H1 = 0.005 inch and Er = 9.8 the closed-form width for 100 ohms
@@ -48,7 +48,7 @@ TEST_F(ProposedWidths, UnrealizableHundredOhmsFallsBackToNinety) {
             kFrequencyRange + kUnrealizable);
   EXPECT_NE(out.find("\r\n           -For Zo = 90 Ohms, Strip Width ="), std::string::npos);
   EXPECT_EQ(occurrences(out, "-For Zo =100"), 0);
-  EXPECT_EQ(st.blk3.wdef, 0.033f) << "exactly one line is read for the failed attempt";
+  EXPECT_EQ(st.ranges.wdef, 0.033f) << "exactly one line is read for the failed attempt";
   EXPECT_EQ(unread(), "");
 }
 
@@ -62,7 +62,7 @@ TEST_F(ProposedWidths, UnrealizableDownToSixtyOhmsShowsTheSixtyOhmEstimate) {
   EXPECT_NE(out.find("\r\n           -For Zo = 60 Ohms, Strip Width = 0.0007 Inches at Fo = 10.000 "
                      "GHz.\r\n"),
             std::string::npos);
-  EXPECT_EQ(st.blk3.wdef, 0.033f) << "one line is read for each failed attempt";
+  EXPECT_EQ(st.ranges.wdef, 0.033f) << "one line is read for each failed attempt";
   EXPECT_EQ(unread(), "");
 }
 

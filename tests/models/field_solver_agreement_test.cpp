@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/state.h"
+#include "input/state.h"
 #include "models/data/csv_records.h"
-#include "models/msimp.h"
+#include "models/static_line.h"
 
 namespace veltramond {
 namespace {
@@ -19,8 +19,8 @@ struct SolvedLine {
   float er;
   float wOverH;
   float coverGapOverH;
-  float zo;
-  float ef;
+  float impedanceOhm;
+  float effectiveEr;
 };
 
 std::vector<SolvedLine> readSolvedLines() {
@@ -33,11 +33,9 @@ std::vector<SolvedLine> readSolvedLines() {
 
 // Our zero-thickness line for a solved case, at substrate height h1 (inch):
 // the cover gap above the substrate surface is h2 itself.
-Msimp1 staticModel(const SolvedLine& line, float h1) {
-  Msimp1 result;
+StaticLine staticModel(const SolvedLine& line, float h1) {
   const float t = 0.0f;
-  msimp(result, line.er, h1, line.coverGapOverH * h1, t, line.wOverH * h1);
-  return result;
+  return staticLine(line.er, h1, line.coverGapOverH * h1, t, line.wOverH * h1);
 }
 
 float percentOff(float ours, float solver) {
@@ -90,9 +88,9 @@ TEST_P(FieldSolverAgreement, StaysInsideTheStatedBands) {
   for (const auto& line : region) {
     SCOPED_TRACE(::testing::Message() << "Er " << line.er << ", W/H " << line.wOverH
                                       << ", cover gap " << line.coverGapOverH << " H");
-    const Msimp1 ours = staticModel(line, 1.0f);
-    const float zoOff = percentOff(ours.zo, line.zo);
-    const float efOff = percentOff(ours.ef, line.ef);
+    const StaticLine ours = staticModel(line, 1.0f);
+    const float zoOff = percentOff(ours.impedanceOhm, line.impedanceOhm);
+    const float efOff = percentOff(ours.effectiveEr, line.effectiveEr);
     EXPECT_GE(zoOff, band.zoLow);
     EXPECT_LE(zoOff, band.zoHigh);
     EXPECT_GE(efOff, band.efLow);
@@ -123,10 +121,10 @@ TEST(FieldSolverAgreementScale, SameResultsAtAThinSubstrate) {
   for (const auto& line : solved) {
     SCOPED_TRACE(::testing::Message() << "Er " << line.er << ", W/H " << line.wOverH
                                       << ", cover gap " << line.coverGapOverH << " H");
-    const Msimp1 inch = staticModel(line, 1.0f);
-    const Msimp1 thin = staticModel(line, 0.025f);
-    EXPECT_NEAR(thin.zo, inch.zo, 1e-5f * inch.zo);
-    EXPECT_NEAR(thin.ef, inch.ef, 1e-5f * inch.ef);
+    const StaticLine inch = staticModel(line, 1.0f);
+    const StaticLine thin = staticModel(line, 0.025f);
+    EXPECT_NEAR(thin.impedanceOhm, inch.impedanceOhm, 1e-5f * inch.impedanceOhm);
+    EXPECT_NEAR(thin.effectiveEr, inch.effectiveEr, 1e-5f * inch.effectiveEr);
   }
 }
 

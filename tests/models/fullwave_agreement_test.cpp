@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/state.h"
 #include "models/data/csv_records.h"
 #include "models/line_evaluation.h"
-#include "models/mslos.h"
+#include "models/line_losses.h"
 
 namespace veltramond {
 namespace {
@@ -43,9 +42,9 @@ std::vector<SimulatedPoint> readSimulatedPoints() {
 }
 
 struct Ours {
-  float eff;
-  float zof;
-  float ad;
+  float effectiveEr;
+  float impedanceOhm;
+  float dielectricDbPerInch;
 };
 
 // The simulated line is open above and has perfect conductors: the cover goes
@@ -57,10 +56,10 @@ Ours ourLine(const SimulatedPoint& p) {
   const float w = p.wOverH * p.h1;
   const float noConductorLoss = 0.0f;
   const float smooth = 0.0f;
-  Results r;
-  evaluateLine(r, p.er, p.f, p.h1, h2, t, w);
-  mslos(r, p.er, p.f, p.h1, h2, noConductorLoss, smooth, t, p.tand, w);
-  return {r.mszo1.eff, r.mszo1.zof, r.mslos1.ad};
+  const LineEvaluation line = evaluateLine(p.er, p.f, p.h1, h2, t, w);
+  const LineLosses losses = lineLosses(p.er, p.f, p.h1, h2, noConductorLoss, smooth, t, p.tand, w,
+                                       line.dispersive.effectiveEr);
+  return {line.dispersive.effectiveEr, line.dispersive.impedanceOhm, losses.dielectricDbPerInch};
 }
 
 float percentOff(float ours, float solver) {
@@ -113,10 +112,11 @@ TEST_P(FullwaveAgreement, StaysInsideTheStatedBands) {
                                       << p.wOverH << ", " << p.f << " GHz");
     const Ours ours = ourLine(p);
     const Ours oursFirst = ourLine(*first);
-    const float effOff = percentOff(ours.eff, p.effSolver);
-    const float zofOff = percentOff(ours.zof, p.zpiSolver);
-    const float zofRiseOff = percentOff(ours.zof, oursFirst.zof) - p.zpiRiseSolver;
-    const float adOff = percentOff(ours.ad, p.adSolver);
+    const float effOff = percentOff(ours.effectiveEr, p.effSolver);
+    const float zofOff = percentOff(ours.impedanceOhm, p.zpiSolver);
+    const float zofRiseOff =
+        percentOff(ours.impedanceOhm, oursFirst.impedanceOhm) - p.zpiRiseSolver;
+    const float adOff = percentOff(ours.dielectricDbPerInch, p.adSolver);
     EXPECT_GE(effOff, band.effLow);
     EXPECT_LE(effOff, band.effHigh);
     EXPECT_GE(zofOff, band.zofLow);

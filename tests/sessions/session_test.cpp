@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "driver/program.h"
-#include "driver/report_frame.h"
+#include "input/banner.h"
 
 namespace veltramond {
 namespace {
@@ -79,7 +79,7 @@ TEST_P(Session, ReproducesConsoleFilesAndStatus) {
   std::istringstream in(readFile(dir / "input.txt"));
   std::ostringstream out;
   std::ostringstream err;
-  RunEnv env{work_, Blk4{7, 4, 2024, 9, 5, 3}};
+  RunEnv env{work_, RunDate{7, 4, 2024, 9, 5, 3}};
   const int status = runProgram(in, out, err, env);
 
   EXPECT_EQ(out.str(), withOwner(readFile(dir / "console.txt")));

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/report_values.h"
-#include "driver/state.h"
+#include "input/state.h"
+#include "text/console.h"
 
 namespace veltramond::testing {
 
@@ -27,16 +26,16 @@ inline constexpr std::size_t kBlockAndHeadings = 4 + 6;
 
 inline State copperOnAlumina() {
   State st;
-  st.blk2.er = 9.8f;
-  st.blk2.h1 = 0.05f;
-  st.blk2.h2 = 0.5f;
-  st.blk2.t = 0.0014f;
-  st.blk2.tlos = 0.001f;
-  st.blk2.res = 58000000.0f;
-  st.blk1.res1 = 1000000.0f / (58000000.0f / 100.0f);
-  st.blk3.sr1 = 5.0f;
-  st.blk2.sr = 5.0f * 0.000001f * 2.54f / 100.0f;
-  st.blk1.fdef = 10.0f;
+  st.line.er = 9.8f;
+  st.line.h1 = 0.05f;
+  st.line.h2 = 0.5f;
+  st.line.t = 0.0014f;
+  st.line.lossTangent = 0.001f;
+  st.line.conductivitySPerM = 58000000.0f;
+  st.selections.resistivityMicroOhmCm = 1000000.0f / (58000000.0f / 100.0f);
+  st.ranges.roughnessMicroInch = 5.0f;
+  st.line.roughnessM = 5.0f * 0.000001f * 2.54f / 100.0f;
+  st.selections.fdef = 10.0f;
   return st;
 }
 
@@ -56,20 +55,18 @@ inline std::vector<std::string> linesOf(const std::string& text) {
 struct ReportRun {
   std::string text;                // the console bytes
   std::vector<std::string> lines;  // the same, split into lines
-  ReportValues rv;                 // the report values as the procedure left them
   std::string unread;              // the answers not consumed
 };
 
-// Runs a report procedure on `st` at the report frequency f, with the report
-// width at st.blk3.wdef as the driver sets it.
-inline ReportRun runReport(void (*procedure)(State&, Console&, ReportValues&), State& st, float f,
-                           const std::string& input = "") {
+// Runs a report procedure on `st` with its report value: the frequency of a
+// width table, the width of the frequency sweep.
+inline ReportRun runReport(void (*procedure)(const State&, Console&, float), const State& st,
+                           float reportValue, const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out;
   Console con(in, out);
   ReportRun run;
-  run.rv = ReportValues{f, st.blk3.wdef, 0.0f, 0, 0};
-  procedure(st, con, run.rv);
+  procedure(st, con, reportValue);
   run.text = out.str();
   run.lines = linesOf(run.text);
   run.unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

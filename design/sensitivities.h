@@ -1,0 +1,19 @@
+// Normalised sensitivities of the dispersive impedance.
+#pragma once
+
+namespace veltramond {
+
+// The relative change of the dispersive impedance over the relative change
+// of one design quantity.
+struct Sensitivities {
+  float toEr = 0;
+  float toH1 = 0;
+  float toH2 = 0;
+  float toWidth = 0;
+  float toThickness = 0;  // 0 for a strip of zero thickness
+};
+
+// The sensitivities of the line (er, h1, h2, t) of width w at fGhz.
+Sensitivities sensitivities(float er, float fGhz, float h1, float h2, float t, float w);
+
+}  // namespace veltramond

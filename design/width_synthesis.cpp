@@ -1,0 +1,120 @@
+// Strip-width synthesis: Wheeler's closed-form width for a thin strip without
+// cover, corrected by a step-halving search on the full line model (thickness,
+// cover and dispersion) until the dispersive impedance matches the target.
+#include "design/width_synthesis.h"
+
+#include <cmath>
+
+#include "design/width_synthesis_trace.h"
+#include "models/line_evaluation.h"
+
+namespace veltramond {
+namespace {
+
+constexpr float kSmallestStart = 0.0009f;  // smallest realizable start width, inch
+constexpr float kNarrowingStep = 0.03f;    // first step of a too-wide start, of its width
+constexpr float kTolerance = 0.0001f;      // relative impedance error accepted
+constexpr float kHalving = 0.5f;           // step factor each time the target is passed
+
+// Wheeler's synthesis formula: the width of a zero-thickness strip on an open
+// substrate whose impedance is zod.
+float wheelerWidth(float er, float h1, float zod) {
+  const float tp1 = (zod / 42.4f) * std::sqrt(er + 1.0f);
+  const float tp2 = (4.0f / er + 7.0f) / 11.0f;
+  const float tp3 = (1.0f / er + 1.0f) / 0.81f;
+  const float expm1 = std::exp(tp1) - 1.0f;
+  return 8.0f * h1 * std::sqrt(expm1 * tp2 + tp3) / expm1;
+}
+
+bool positiveFinite(float x) {
+  return std::isfinite(x) && x > 0.0f;
+}
+
+// The line being synthesised, evaluated at trial widths. What does not
+// depend on the width is formed once for the whole search.
+class TrialLine {
+ public:
+  TrialLine(const LineDesign& line, float f, std::vector<float>* widths)
+      : terms_(lineTerms(line.er, f, line.h1, line.h2, line.t)), widths_(widths) {}
+
+  // The dispersive impedance of the line of width w.
+  float impedance(float w) {
+    ++evaluations_;
+    if (widths_ != nullptr) widths_->push_back(w);
+    return evaluateLine(terms_, w).dispersive.impedanceOhm;
+  }
+
+  int evaluations() const { return evaluations_; }
+
+ private:
+  LineTerms terms_;
+  std::vector<float>* widths_;
+  int evaluations_ = 0;
+};
+
+// The step-halving search from the start width w. Returns how it ended; when
+// found, w is the width.
+SynthesisOutcome searchWidth(TrialLine& line, float& w, float zod) {
+  float zof = line.impedance(w);
+  float winc = 0.0f;
+  if (zod > zof) winc = -kNarrowingStep * w;  // impedance too low: narrow the strip
+  if (zof > zod) winc = w;                    // impedance too high: widen by a whole width
+
+  for (;;) {
+    if (std::fabs((zod - zof) / zod) < kTolerance) return SynthesisOutcome::found;
+    if (line.evaluations() >= kSynthesisEvaluationBound) return SynthesisOutcome::evaluationBound;
+
+    float test = zof - zod;  // impedance error in the direction of the step
+    if (winc < 0.0f) test = -test;
+    float wnext = 0.0f;
+    if (test < 0.0f) {  // the target was passed: step back by half the step
+      winc = kHalving * winc;
+      wnext = w - winc;
+    } else {
+      wnext = w + winc;
+    }
+    if (!positiveFinite(wnext)) return SynthesisOutcome::widthNotPositive;
+    if (wnext == w) return SynthesisOutcome::stepExhausted;
+    w = wnext;
+    zof = line.impedance(w);
+  }
+}
+
+WidthSynthesis synthesize(const LineDesign& design, float f, float zod,
+                          std::vector<float>* widths) {
+  WidthSynthesis result;
+  const float estimate = wheelerWidth(design.er, design.h1, zod);
+  result.startWidthInch = estimate;
+  result.widthInch = estimate;
+
+  // A start below the smallest realizable width cannot be made; a closed form
+  // that overflowed (not a number) gives no start at all.
+  if (std::isnan(estimate)) {
+    result.outcome = SynthesisOutcome::noStart;
+    return result;
+  }
+  if (!(estimate >= kSmallestStart)) {
+    result.outcome = SynthesisOutcome::unrealizableWidth;
+    return result;
+  }
+  TrialLine line(design, f, widths);
+  float w = estimate;
+  result.outcome = searchWidth(line, w, zod);
+  result.evaluations = line.evaluations();
+  if (result.outcome == SynthesisOutcome::found) result.widthInch = w;
+  return result;
+}
+
+}  // namespace
+
+WidthSynthesis synthesiseWidth(const LineDesign& line, float f, float zod) {
+  return synthesize(line, f, zod, nullptr);
+}
+
+WidthSynthesis synthesiseWidth(const LineDesign& line, float f, float zod,
+                               std::vector<float>& evaluatedWidths) {
+  evaluatedWidths.clear();
+  return synthesize(line, f, zod, &evaluatedWidths);
+}
+
+}  // namespace veltramond

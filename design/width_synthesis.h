@@ -1,0 +1,38 @@
+// Strip-width synthesis for a wanted dispersive impedance.
+#pragma once
+
+#include "design/line_design.h"
+
+namespace veltramond {
+
+// The most line evaluations one synthesis may make (about 4 ms of work).
+// Searches that match over 10 to 200 ohms need 15 evaluations typically and
+// at most 69 on substrates up to Er 20 with f * H1 within 60 GHz mm; the
+// worst seen, about 700, widen a strip step by step far beyond the dispersion
+// model's range. Only such searches on substrates many inches high come near
+// the bound; one that reaches it ends without a width.
+inline constexpr int kSynthesisEvaluationBound = 10000;
+
+// How a synthesis ended.
+enum class SynthesisOutcome {
+  found,              // the dispersive impedance matches within a relative 0.0001
+  unrealizableWidth,  // the closed-form start is below the smallest realizable width
+  noStart,            // the closed form gave no number: there is nothing to start from
+  evaluationBound,    // kSynthesisEvaluationBound evaluations without a match
+  widthNotPositive,   // the next width left the positive finite numbers
+  stepExhausted,      // the halved step no longer changes the width
+};
+
+struct WidthSynthesis {
+  // The width found, inch; when none was found, the closed-form start.
+  float widthInch = 0;
+  SynthesisOutcome outcome = SynthesisOutcome::found;
+  float startWidthInch = 0;  // Wheeler's closed-form width, inch
+  int evaluations = 0;       // line evaluations made
+};
+
+// The width whose dispersive impedance at fGhz is targetOhm. Telling the
+// user about a failure is the caller's part.
+WidthSynthesis synthesiseWidth(const LineDesign& line, float fGhz, float targetOhm);
+
+}  // namespace veltramond
