@@ -1,5 +1,6 @@
 // Impedance report: static and dispersive impedance, effective dielectric
 // constant and losses for each width of a sweep or each synthesised width.
+#include "design/entry_limits.h"
 #include "design/line_analysis.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
@@ -57,7 +58,7 @@ void impedanceReport(const State& st, Console& con, float f) {
     const LineAnalysis a = analyseLine(line, f, w);
     if (!synthesis) shownImpedanceOhm = a.dispersive.impedanceOhm;
     printRow(con, a, w, shownImpedanceOhm);
-    if (w < 0.0005f) {
+    if (w < entry::narrowestMadeWidthInch) {
       printSynthesisStop(con);
       return;
     }

@@ -1,5 +1,6 @@
 // Sensitivity report: the normalised sensitivities of the dispersive
 // impedance for each width of a sweep or each synthesised width.
+#include "design/entry_limits.h"
 #include "design/sensitivities.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
@@ -54,7 +55,7 @@ void sensitivityReport(const State& st, Console& con, float f) {
       const WidthSynthesis found = synthesisedWidth(st, con, f, shownImpedanceOhm);
       // a failed synthesis leaves its closed-form start, which may be narrow
       w = found.widthInch;
-      if (w < 0.0005f) {
+      if (w < entry::narrowestMadeWidthInch) {
         printSynthesisStop(con);
         return;
       }

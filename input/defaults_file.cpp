@@ -93,53 +93,53 @@ class DefaultsRecords {
 // tested (the conditions below are the errors), then copied to its fallback;
 // the largest width is copied before its test.
 bool readRecords(DefaultsRecords& file, State& st) {
-  Selections& b1 = st.selections;
-  LineEntries& b2 = st.line;
-  Ranges& b3 = st.ranges;
-  RangeDefaults& b5 = st.rangeDefaults;
-  LineDefaults& b6 = st.lineDefaults;
+  Selections& selections = st.selections;
+  LineEntries& line = st.line;
+  Ranges& ranges = st.ranges;
+  RangeDefaults& rangeDefaults = st.rangeDefaults;
+  LineDefaults& lineDefaults = st.lineDefaults;
   float fmax = 0.0f;
   float wmax = 0.0f;
   float zmax = 0.0f;
 
   if (!file.skip()) return false;
 
-  if (!file.number(b1.fdef) || b1.fdef < 0.0f) return false;
-  b5.fdefdef = b1.fdef;
+  if (!file.number(selections.fdef) || selections.fdef < 0.0f) return false;
+  rangeDefaults.fdefdef = selections.fdef;
   if (!file.number(fmax) || fmax < 0.0f) return false;
-  b5.fmaxdef = fmax;
-  if (!file.number(b3.fmin) || b3.fmin > fmax || b3.fmin < 0.0f) return false;
-  b5.fmindef = b3.fmin;
-  if (!file.number(b3.fstep) || b3.fstep <= 0.0f) return false;
-  b5.fstepdef = b3.fstep;
+  rangeDefaults.fmaxdef = fmax;
+  if (!file.number(ranges.fmin) || ranges.fmin > fmax || ranges.fmin < 0.0f) return false;
+  rangeDefaults.fmindef = ranges.fmin;
+  if (!file.number(ranges.fstep) || ranges.fstep <= 0.0f) return false;
+  rangeDefaults.fstepdef = ranges.fstep;
 
-  if (!file.number(b2.er) || b2.er < 1.0f) return false;
-  b6.erdef = b2.er;
-  if (!file.number(b2.h1) || b2.h1 < 0.00001f) return false;
-  b6.h1def = b2.h1;
-  if (!file.number(b2.h2) || b2.h2 < b2.h1) return false;
-  b6.h2def = b2.h2;
-  if (!file.number(b2.lossTangent) || b2.lossTangent < 0.0f) return false;
-  b6.tlosdef = b2.lossTangent;
+  if (!file.number(line.er) || line.er < 1.0f) return false;
+  lineDefaults.erdef = line.er;
+  if (!file.number(line.h1) || line.h1 < 0.00001f) return false;
+  lineDefaults.h1def = line.h1;
+  if (!file.number(line.h2) || line.h2 < line.h1) return false;
+  lineDefaults.h2def = line.h2;
+  if (!file.number(line.lossTangent) || line.lossTangent < 0.0f) return false;
+  lineDefaults.tlosdef = line.lossTangent;
 
-  if (!file.number(b3.wdef) || b3.wdef < 0.000025f) return false;
-  b6.wdefdef = b3.wdef;
+  if (!file.number(ranges.wdef) || ranges.wdef < 0.000025f) return false;
+  lineDefaults.wdefdef = ranges.wdef;
   if (!file.number(wmax)) return false;
-  b6.wmaxdef = wmax;
+  lineDefaults.wmaxdef = wmax;
   if (wmax < 0.000025f) return false;
-  if (!file.number(b2.wmin) || b2.wmin < 0.000025f || b2.wmin > wmax) return false;
-  b6.wmindef = b2.wmin;
-  if (!file.number(b3.wstep) || b3.wstep <= 0.0f) return false;
-  b6.wstepdef = b3.wstep;
+  if (!file.number(line.wmin) || line.wmin < 0.000025f || line.wmin > wmax) return false;
+  lineDefaults.wmindef = line.wmin;
+  if (!file.number(ranges.wstep) || ranges.wstep <= 0.0f) return false;
+  lineDefaults.wstepdef = ranges.wstep;
 
   if (!file.number(zmax) || zmax < 5.0f) return false;
-  b5.zmaxdef = zmax;
-  if (!file.number(b3.zmin) || b3.zmin < 5.0f || b3.zmin > zmax) return false;
-  b5.zmindef = b3.zmin;
-  if (!file.number(b3.zstep) || b3.zstep <= 0.0f) return false;
-  b5.zstepdef = b3.zstep;
+  rangeDefaults.zmaxdef = zmax;
+  if (!file.number(ranges.zmin) || ranges.zmin < 5.0f || ranges.zmin > zmax) return false;
+  rangeDefaults.zmindef = ranges.zmin;
+  if (!file.number(ranges.zstep) || ranges.zstep <= 0.0f) return false;
+  rangeDefaults.zstepdef = ranges.zstep;
 
-  return file.text(b2.storageFileName) && !isBlank(b2.storageFileName);
+  return file.text(line.storageFileName) && !isBlank(line.storageFileName);
 }
 
 void reportFailure(Console& con, const DefaultsRecords& file) {

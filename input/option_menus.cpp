@@ -4,37 +4,37 @@
 
 namespace veltramond {
 
-void analysisOptionMenu(Selections& b1, Console& con) {
+void analysisOptionMenu(Selections& selections, Console& con) {
   con.line("");
   con.line("      Please select one of the following Analysis OPTIONS:");
   con.line("           1: Impedance Analysis versus Strip Widths.");
   con.line("           2: Sensitivity Analysis of Zo vs. Strip Widths.");
   con.line("          *3: Frequency Analysis of Microstrip line (Default).");
   con.prompt("      Analysis OPTION selected = ");
-  const int itemp = menuChoice(con.readNumber());
-  b1.iop = 3;
-  if (itemp > 0) b1.iop = itemp;
-  if (b1.iop > 3) b1.iop = 3;
+  const int choice = menuChoice(con.readNumber());
+  selections.iop = 3;
+  if (choice > 0) selections.iop = choice;
+  if (selections.iop > 3) selections.iop = 3;
 }
 
-void synthesisOptionMenu(Selections& b1, Console& con) {
+void synthesisOptionMenu(Selections& selections, Console& con) {
   con.line("");
   con.line("      Please select one of the following Synthesis OPTIONS:");
   con.line("         *1: Strip Width Synthesis with Dispersive Impedance (Default).");
   con.line("          2: Strip Width Synthesis with Sensitivity Analysis.");
   con.prompt("      Synthesis OPTION Selected = ");
-  const int itemp = menuChoice(con.readNumber());
-  b1.iop = 1;
-  if (itemp > 0) b1.iop = itemp;
+  const int choice = menuChoice(con.readNumber());
+  selections.iop = 1;
+  if (choice > 0) selections.iop = choice;
   // Beyond the menu means the default, not the last entry.
-  if (b1.iop > 2) b1.iop = 1;
+  if (selections.iop > 2) selections.iop = 1;
 }
 
 namespace {
 
 void readFrequency(State& st, Console& con) {
-  const float temp = con.readNumber();
-  st.selections.fdef = temp > 0.0f ? temp : st.rangeDefaults.fdefdef;
+  const float answer = con.readNumber();
+  st.selections.fdef = answer > 0.0f ? answer : st.rangeDefaults.fdefdef;
 }
 
 }  // namespace

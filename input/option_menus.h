@@ -8,9 +8,9 @@
 namespace veltramond {
 
 // ANALYSIS options 1 to 3; blank, 0 or below and above 3 select 3.
-void analysisOptionMenu(Selections& b1, Console& con);
+void analysisOptionMenu(Selections& selections, Console& con);
 // SYNTHESIS options 1 and 2; blank, 0 or below and above 2 select 1.
-void synthesisOptionMenu(Selections& b1, Console& con);
+void synthesisOptionMenu(Selections& selections, Console& con);
 
 // fdef from the answer when it is above 0, else from the defaults file.
 void dispersionFrequency(State& st, Console& con);

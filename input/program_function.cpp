@@ -4,7 +4,7 @@
 
 namespace veltramond {
 
-void programFunctionMenu(Selections& b1, Console& con) {
+void programFunctionMenu(Selections& selections, Console& con) {
   con.line("");
   con.line("      This program performs Impedance ANALYSIS and Dimensional SYNTHESIS");
   con.line("      for single-strip MICROSTRIP transmission lines.");
@@ -18,9 +18,9 @@ void programFunctionMenu(Selections& b1, Console& con) {
   con.line("                - Strip Width Synthesis with Dispersive Impedance.");
   con.line("                - Strip Width Synthesis with Sensitivity Analysis.");
   con.prompt("      Program FUNCTION selected = ");
-  const int itemp = menuChoice(con.readNumber());
-  if (itemp > 0) b1.ifunc = itemp;
-  if (b1.ifunc > 2) b1.ifunc = 2;
+  const int choice = menuChoice(con.readNumber());
+  if (choice > 0) selections.ifunc = choice;
+  if (selections.ifunc > 2) selections.ifunc = 2;
 }
 
 }  // namespace veltramond

@@ -8,6 +8,6 @@ namespace veltramond {
 
 // Shows the description and the function menu; ifunc keeps its value (2 on
 // entry) unless the choice is above 0, and is held to at most 2.
-void programFunctionMenu(Selections& b1, Console& con);
+void programFunctionMenu(Selections& selections, Console& con);
 
 }  // namespace veltramond

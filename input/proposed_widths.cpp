@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "design/entry_limits.h"
 #include "design/width_synthesis.h"
 #include "input/design_line.h"
 #include "input/no_width_message.h"
@@ -61,7 +62,7 @@ void proposedWidths(State& st, Console& con, float fmax) {
   con.line(proposalLine(shownHigh, wHigh, fMid));
   con.prompt("           -Enter your Strip Width, Inches= ");
   const float answer = con.readNumber();
-  st.ranges.wdef = answer > 0.0009f ? answer : st.lineDefaults.wdefdef;
+  st.ranges.wdef = answer > entry::smallestWidthInch ? answer : st.lineDefaults.wdefdef;
 }
 
 }  // namespace veltramond

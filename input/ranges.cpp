@@ -1,5 +1,6 @@
 #include "input/ranges.h"
 
+#include "design/entry_limits.h"
 #include "input/step_count.h"
 
 namespace veltramond {
@@ -8,69 +9,69 @@ namespace veltramond {
 // below the lower end is raised to it (one row).
 
 void impedanceRange(State& st, Console& con) {
-  Ranges& b3 = st.ranges;
-  const RangeDefaults& b5 = st.rangeDefaults;
+  Ranges& ranges = st.ranges;
+  const RangeDefaults& defaults = st.rangeDefaults;
   con.line("");
   con.line("      Please enter range of Impedances for SYNTHESIS :");
 
   con.prompt("           -Minimum Impedance : Zmin, Ohms = ");
-  float temp = con.readNumber();
-  b3.zmin = temp >= 5.0f ? temp : b5.zmindef;
+  float answer = con.readNumber();
+  ranges.zmin = answer >= entry::smallestImpedanceOhm ? answer : defaults.zmindef;
 
   con.prompt("           -Maximum Impedance : Zmax, Ohms = ");
-  temp = con.readNumber();
-  float zmax = temp >= 5.0f ? temp : b5.zmaxdef;
-  if (b3.zmin > zmax) zmax = b3.zmin;
+  answer = con.readNumber();
+  float zmax = answer >= entry::smallestImpedanceOhm ? answer : defaults.zmaxdef;
+  if (ranges.zmin > zmax) zmax = ranges.zmin;
 
   con.prompt("           -Impedance Step Size:Zstep,Ohms = ");
-  temp = con.readNumber();
-  b3.zstep = temp > 0.0f ? temp : b5.zstepdef;
+  answer = con.readNumber();
+  ranges.zstep = answer > 0.0f ? answer : defaults.zstepdef;
 
-  st.selections.l = stepCount(zmax, b3.zmin, b3.zstep);
+  st.selections.l = stepCount(zmax, ranges.zmin, ranges.zstep);
 }
 
 void widthRange(State& st, Console& con) {
-  Ranges& b3 = st.ranges;
-  const LineDefaults& b6 = st.lineDefaults;
+  Ranges& ranges = st.ranges;
+  const LineDefaults& defaults = st.lineDefaults;
   con.line("");
   con.line("      Please enter range of Strip Widths for Impedance ANALYSIS:");
 
   con.prompt("           -Minimum Strip Width : Wmin ,Inches = ");
-  float temp = con.readNumber();
-  st.line.wmin = temp > 0.0009f ? temp : b6.wmindef;
+  float answer = con.readNumber();
+  st.line.wmin = answer > entry::smallestWidthInch ? answer : defaults.wmindef;
 
   con.prompt("           -Maximum Strip Width : Wmax ,Inches = ");
-  temp = con.readNumber();
-  float wmax = temp > 0.0009f ? temp : b6.wmaxdef;
+  answer = con.readNumber();
+  float wmax = answer > entry::smallestWidthInch ? answer : defaults.wmaxdef;
   if (st.line.wmin > wmax) wmax = st.line.wmin;
 
   con.prompt("           -Strip Width Step Size:Wstep,Inches = ");
-  temp = con.readNumber();
-  b3.wstep = temp > 0.0f ? temp : b6.wstepdef;
+  answer = con.readNumber();
+  ranges.wstep = answer > 0.0f ? answer : defaults.wstepdef;
 
-  st.selections.l = stepCount(wmax, st.line.wmin, b3.wstep);
+  st.selections.l = stepCount(wmax, st.line.wmin, ranges.wstep);
 }
 
 float frequencyRange(State& st, Console& con) {
-  Ranges& b3 = st.ranges;
-  const RangeDefaults& b5 = st.rangeDefaults;
+  Ranges& ranges = st.ranges;
+  const RangeDefaults& defaults = st.rangeDefaults;
   con.line("");
   con.line("      Please enter Frequency Range for Impedance ANALYSIS:");
 
   con.prompt("           -Analysis Start Frequency: Fstart, GHz = ");
-  float temp = con.readNumber();
-  b3.fmin = temp > 0.0f ? temp : b5.fmindef;
+  float answer = con.readNumber();
+  ranges.fmin = answer > 0.0f ? answer : defaults.fmindef;
 
   con.prompt("           -Analysis Stop  Frequency: Fstop , GHz = ");
-  temp = con.readNumber();
-  float fmax = temp > 0.0f ? temp : b5.fmaxdef;
-  if (b3.fmin > fmax) fmax = b3.fmin;
+  answer = con.readNumber();
+  float fmax = answer > 0.0f ? answer : defaults.fmaxdef;
+  if (ranges.fmin > fmax) fmax = ranges.fmin;
 
   con.prompt("           -Analysis Step  Frequency: Fstep , GHz = ");
-  temp = con.readNumber();
-  b3.fstep = temp > 0.0f ? temp : b5.fstepdef;
+  answer = con.readNumber();
+  ranges.fstep = answer > 0.0f ? answer : defaults.fstepdef;
 
-  st.selections.l = stepCount(fmax, b3.fmin, b3.fstep);
+  st.selections.l = stepCount(fmax, ranges.fmin, ranges.fstep);
   return fmax;
 }
 

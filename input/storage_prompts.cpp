@@ -11,8 +11,8 @@ void storagePrompts(State& st, Console& con) {
   st.selections.istore = 0;
   con.line("");
   con.prompt("      Is Output Data STORAGE desired? (1=YES) = ");
-  const int itemp = menuChoice(con.readNumber());
-  if (itemp != 1) return;
+  const int choice = menuChoice(con.readNumber());
+  if (choice != 1) return;
 
   con.line("      Enter a FILENAME (up to 20 characters) for Output Data storage: ");
   con.line("          -Enter: Filename.xls for storage in a spreadsheet");

@@ -1,0 +1,34 @@
+// The limits, defaults and unit conversions of a line's entries: the dialog
+// takes its fallback for an entry outside them, the batch command refuses
+// the row. Lengths in inches.
+#pragma once
+
+namespace veltramond::entry {
+
+inline constexpr float smallestH1Inch = 0.001f;      // a substrate height lies above it
+inline constexpr float smallestWidthInch = 0.0009f;  // a strip width lies above it
+inline constexpr float smallestImpedanceOhm = 5.0f;  // a target impedance is at least this
+inline constexpr float smallestEr = 1.0f;            // a substrate is at least air
+
+// A synthesised width below this approaches the limit of manufacturing
+// tolerances: the tables end there.
+inline constexpr float narrowestMadeWidthInch = 0.0005f;
+
+// A 1-ounce copper strip with 5 micro-inches of roughness.
+inline constexpr float defaultThicknessInch = 0.0014f;
+inline constexpr float defaultConductivitySPerM = 58000000.0f;
+inline constexpr float defaultRoughnessMicroInch = 5.0f;
+
+// The RMS roughness in metres: micro-inches to inches, then inches to metres.
+inline float roughnessMetres(float microInch) {
+  const float inches = microInch * 0.000001f;
+  return inches * 2.54f / 100.0f;
+}
+
+// The resistivity in micro-ohm cm that the reports show for a conductivity.
+inline float resistivityMicroOhmCm(float conductivitySPerM) {
+  const float perCm = conductivitySPerM / 100.0f;
+  return 1000000.0f / perCm;
+}
+
+}  // namespace veltramond::entry
