@@ -9,12 +9,12 @@
 namespace veltramond::bench {
 
 struct LineCase {
-  float er, h1, h2, t, w, f, res, sr, tlos;
+  float er, h1, h2, t, w, f, conductivitySPerM, roughnessM, lossTangent;
 };
 
 struct Substrate {
   const char* name;
-  float er, h1, tlos;
+  float er, h1, lossTangent;
 };
 
 inline const std::vector<Substrate>& substrates() {

@@ -8,7 +8,6 @@
 
 #include "bench/line_cases.h"
 #include "design/sensitivities.h"
-#include "input/state.h"
 #include "models/dispersive_line.h"
 #include "models/line_evaluation.h"
 #include "models/line_losses.h"
@@ -22,17 +21,16 @@ namespace {
 // them.
 struct Prepared {
   LineCase line;
-  StaticLine msimp1;
-  DispersiveLine mszo1;
+  StaticLine statics;
+  DispersiveLine dispersive;
 };
 
 const std::vector<Prepared>& prepared() {
   static const std::vector<Prepared> list = [] {
     std::vector<Prepared> out;
     for (const auto& c : lineCases()) {
-      Results r;
-      evaluateLine(r, c.er, c.f, c.h1, c.h2, c.t, c.w);
-      out.push_back({c, r.msimp1, r.mszo1});
+      const LineEvaluation e = evaluateLine(c.er, c.f, c.h1, c.h2, c.t, c.w);
+      out.push_back({c, e.statics, e.dispersive});
     }
     return out;
   }();
@@ -50,64 +48,55 @@ void runCases(benchmark::State& state, Evaluate evaluate) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_msimp(benchmark::State& state) {
-  StaticLine out;
+void BM_staticLine(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    msimp(out, c.er, c.h1, c.h2, c.t, c.w);
-    benchmark::DoNotOptimize(out);
+    benchmark::DoNotOptimize(staticLine(c.er, c.h1, c.h2, c.t, c.w));
   });
 }
-BENCHMARK(BM_msimp);
+BENCHMARK(BM_staticLine);
 
-void BM_mszo(benchmark::State& state) {
-  DispersiveLine out;
+void BM_dispersiveLine(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    mszo(out, p.msimp1.effectiveEr, c.er, c.f, c.h1, c.w, p.msimp1.impedanceOhm);
-    benchmark::DoNotOptimize(out);
+    benchmark::DoNotOptimize(
+        dispersiveLine(p.statics.effectiveEr, c.er, c.f, c.h1, c.w, p.statics.impedanceOhm));
   });
 }
-BENCHMARK(BM_mszo);
+BENCHMARK(BM_dispersiveLine);
 
-void BM_mslos(benchmark::State& state) {
-  Results r;
+void BM_lineLosses(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    r.mszo1 = p.mszo1;
-    mslos(r, c.er, c.f, c.h1, c.h2, c.conductivitySPerM, c.roughnessM, c.t, c.lossTangent, c.w);
-    benchmark::DoNotOptimize(r.mslos1);
+    benchmark::DoNotOptimize(lineLosses(c.er, c.f, c.h1, c.h2, c.conductivitySPerM, c.roughnessM,
+                                        c.t, c.lossTangent, c.w, p.dispersive.effectiveEr));
   });
 }
-BENCHMARK(BM_mslos);
+BENCHMARK(BM_lineLosses);
 
-void BM_msmode(benchmark::State& state) {
-  ModeCutoffs out;
+void BM_modeCutoffs(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    msmode(out, p.msimp1.effectiveEr, c.er, c.h1, p.msimp1.impedanceOhm);
-    benchmark::DoNotOptimize(out);
+    benchmark::DoNotOptimize(
+        modeCutoffs(p.statics.effectiveEr, c.er, c.h1, p.statics.impedanceOhm));
   });
 }
-BENCHMARK(BM_msmode);
+BENCHMARK(BM_modeCutoffs);
 
-void BM_mssen(benchmark::State& state) {
-  Results r;
+void BM_sensitivities(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    mssen(r, c.er, c.f, c.h1, c.h2, c.t, c.w);
-    benchmark::DoNotOptimize(r.mssen1);
+    benchmark::DoNotOptimize(sensitivities(c.er, c.f, c.h1, c.h2, c.t, c.w));
   });
 }
-BENCHMARK(BM_mssen);
+BENCHMARK(BM_sensitivities);
 
-// One line evaluation as the synthesis makes it: msimp, then mszo.
+// One line evaluation as the synthesis makes it: the static model, then the
+// dispersion model.
 void BM_evaluateLine(benchmark::State& state) {
-  Results r;
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    evaluateLine(r, c.er, c.f, c.h1, c.h2, c.t, c.w);
-    benchmark::DoNotOptimize(r.mszo1);
+    benchmark::DoNotOptimize(evaluateLine(c.er, c.f, c.h1, c.h2, c.t, c.w));
   });
 }
 BENCHMARK(BM_evaluateLine);

@@ -12,8 +12,6 @@
 
 #include "bench/line_cases.h"
 #include "design/width_synthesis.h"
-#include "design/width_synthesis_trace.h"
-#include "models/line_results.h"
 
 namespace veltramond::bench {
 namespace {
@@ -21,10 +19,9 @@ namespace {
 constexpr float kFirstZ = 10.0f;
 constexpr int kImpedances = 191;  // 10, 11, ..., 200 ohms
 
-void BM_mswh(benchmark::State& state) {
+void BM_synthesiseWidth(benchmark::State& state) {
   const Substrate& s = substrates()[static_cast<std::size_t>(state.range(0))];
-  const float h2 = 10.0f * s.h1;
-  const float t = 0.0014f;
+  const LineDesign line{s.er, s.h1, 10.0f * s.h1, 0.0014f, 0.0f, 0.0f, 0.0f};
   const float f = 10.0f;
 
   // One traced sweep: the impedances that have a realizable width, and the
@@ -32,16 +29,12 @@ void BM_mswh(benchmark::State& state) {
   std::vector<float> realizable;
   std::vector<int> evaluations;
   {
-    Results r;
-    MswhTrace trace;
     for (int i = 0; i < kImpedances; ++i) {
       const float zod = kFirstZ + static_cast<float>(i);
-      int isyne = 0;
-      float w = 0.0f;
-      mswh(r, s.er, f, s.h1, h2, isyne, t, w, zod, trace);
-      if (isyne != 0) continue;
+      const WidthSynthesis found = synthesiseWidth(line, f, zod);
+      if (found.outcome != SynthesisOutcome::found) continue;
       realizable.push_back(zod);
-      evaluations.push_back(trace.evaluations);
+      evaluations.push_back(found.evaluations);
     }
   }
   if (realizable.empty()) {
@@ -53,13 +46,9 @@ void BM_mswh(benchmark::State& state) {
   for (int e : evaluations) sum += e;
 
   // Timed: the syntheses of the realizable impedances.
-  Results r;
   for ([[maybe_unused]] auto _ : state) {
     for (float zod : realizable) {
-      int isyne = 0;
-      float w = 0.0f;
-      mswh(r, s.er, f, s.h1, h2, isyne, t, w, zod);
-      benchmark::DoNotOptimize(w);
+      benchmark::DoNotOptimize(synthesiseWidth(line, f, zod));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(realizable.size()));
@@ -69,7 +58,7 @@ void BM_mswh(benchmark::State& state) {
   state.counters["evals_max"] = evaluations.back();
   state.counters["unrealizable"] = kImpedances - static_cast<int>(realizable.size());
 }
-BENCHMARK(BM_mswh)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_synthesiseWidth)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veltramond::bench
