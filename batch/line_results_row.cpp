@@ -72,7 +72,8 @@ ComputedRow computeLineRow(const RowInputs& used) {
   out.statics = analysis.statics;
   out.dispersion = analysis.dispersive;
   out.losses = analysis.losses;
-  out.sensitivities = sensitivities(line.er, f, line.h1, line.h2, line.t, out.w);
+  out.sensitivities =
+      analyseSensitivities(line.er, f, line.h1, line.h2, line.t, out.w).sensitivities;
   row.analysed = true;
 
   if (const char* name = firstNonFinite(out)) {

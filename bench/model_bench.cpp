@@ -86,7 +86,7 @@ BENCHMARK(BM_modeCutoffs);
 void BM_sensitivities(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    benchmark::DoNotOptimize(sensitivities(c.er, c.f, c.h1, c.h2, c.t, c.w));
+    benchmark::DoNotOptimize(analyseSensitivities(c.er, c.f, c.h1, c.h2, c.t, c.w));
   });
 }
 BENCHMARK(BM_sensitivities);

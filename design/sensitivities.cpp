@@ -27,7 +27,8 @@ class SensitivityLine {
   SensitivityLine(float er, float f, float h1, float h2, float t)
       : nominal_(lineTerms(er, f, h1, h2, t)) {}
 
-  float nominal(float w) const { return evaluateLine(nominal_, w).dispersive.impedanceOhm; }
+  LineEvaluation evaluate(float w) const { return evaluateLine(nominal_, w); }
+  float nominal(float w) const { return evaluate(w).dispersive.impedanceOhm; }
   float perturbed(float er, float f, float h1, float h2, float t, float w) const {
     const DispersionTerms& d = nominal_.dispersion;
     if (sameFloat(er, d.er) && sameFloat(f, d.f) && sameFloat(h1, d.h1)) {
@@ -42,9 +43,11 @@ class SensitivityLine {
 
 }  // namespace
 
-Sensitivities sensitivities(float er, float f, float h1, float h2, float t, float w) {
+SensitivityAnalysis analyseSensitivities(float er, float f, float h1, float h2, float t,
+                                         float w) {
   SensitivityLine line(er, f, h1, h2, t);
-  return sensitivitySteps(line, er, f, h1, h2, t, w);
+  const LineEvaluation nominal = line.evaluate(w);
+  return {sensitivitySteps(line, nominal.dispersive.impedanceOhm, er, f, h1, h2, t, w), nominal};
 }
 
 }  // namespace veltramond

@@ -1,9 +1,10 @@
-// The evaluations of the sensitivity analysis in their order, with the line
+// The evaluations of the sensitivity analysis in their order, after the
+// nominal line of width w whose dispersive impedance is zof, with the line
 // evaluated through `line`, each returning the dispersive impedance:
 //   line.nominal(w)                        the line of the entry values at width w,
 //   line.perturbed(er, f, h1, h2, t, w)    a line with one quantity enlarged.
-// sensitivities() evaluates the nominal line from terms formed once; tests
-// count the calls.
+// analyseSensitivities() evaluates the nominal line from terms formed once;
+// tests count the calls.
 #pragma once
 
 #include "design/sensitivities.h"
@@ -12,9 +13,9 @@
 namespace veltramond {
 
 template <typename Line>
-Sensitivities sensitivitySteps(Line& line, float er, float f, float h1, float h2, float t,
-                               float w) {
-  const float tp = line.nominal(w);
+Sensitivities sensitivitySteps(Line& line, float zof, float er, float f, float h1, float h2,
+                               float t, float w) {
+  const float tp = zof;
   Sensitivities sen;
 
   // strip width

@@ -63,13 +63,12 @@ void sensitivityReport(const State& st, Console& con, float f) {
     } else {
       w = sweptWidth(st, row);
     }
-    const Sensitivities s = sensitivities(line.er, f, line.h1, line.h2, line.t, w);
-    // W/H1 and Er(F) are those of the nominal line, which the sensitivity
-    // analysis evaluates first and last; a SYNTHESIS row shows its target as
-    // Zo(F).
-    const LineEvaluation nominal = evaluateLine(line.er, f, line.h1, line.h2, line.t, w);
-    if (!synthesis) shownImpedanceOhm = nominal.dispersive.impedanceOhm;
-    printRow(con, s, nominal, w, shownImpedanceOhm);
+    const SensitivityAnalysis a = analyseSensitivities(line.er, f, line.h1, line.h2, line.t, w);
+    // W/H1, Zo(F) and Er(F) are those of the nominal line, the one the
+    // sensitivity analysis takes its changes from; a SYNTHESIS row shows its
+    // target as Zo(F).
+    if (!synthesis) shownImpedanceOhm = a.nominal.dispersive.impedanceOhm;
+    printRow(con, a.sensitivities, a.nominal, w, shownImpedanceOhm);
   }
 }
 

@@ -28,12 +28,13 @@ constexpr double kAllowedAtAir = 0.02;
 TEST(SensitivitiesReference, AgreesWithTheDoublePrecisionForwardDifferences) {
   const auto& table = reference::sensitivities();
   ASSERT_GT(table.size(), 0u);
-  reference::Worst szoer, szoh1, szoh2, szow, szot;
+  reference::Worst szoer, szoh1, szoh2, szow, szot, zof;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const float er = table.input(i, "er");
     const float f = table.input(i, "f");
-    const Sensitivities s = sensitivities(er, f, table.input(i, "h1"), table.input(i, "h2"),
-                                          table.input(i, "t"), table.input(i, "w"));
+    const SensitivityAnalysis a = analyseSensitivities(
+        er, f, table.input(i, "h1"), table.input(i, "h2"), table.input(i, "t"), table.input(i, "w"));
+    const Sensitivities& s = a.sensitivities;
     // a sensitivity that is exactly 0 in the reference is exactly 0 here too
     const auto near = [&](reference::Worst& worst, float got, const char* column, double allowed) {
       const double ref = table.value(i, column);
@@ -44,12 +45,15 @@ TEST(SensitivitiesReference, AgreesWithTheDoublePrecisionForwardDifferences) {
     near(szoh2, s.toH2, "szoh2", kAllowed);
     near(szow, s.toWidth, "szow", kAllowed);
     near(szot, s.toThickness, "szot", kAllowed);
+    zof.add(a.nominal.dispersive.impedanceOhm, table.value(i, "zof"), 1e-5 * table.value(i, "zof"),
+            i);
   }
   EXPECT_LE(szoer.ratio(), 1.0) << "szoer " << szoer.where();
   EXPECT_LE(szoh1.ratio(), 1.0) << "szoh1 " << szoh1.where();
   EXPECT_LE(szoh2.ratio(), 1.0) << "szoh2 " << szoh2.where();
   EXPECT_LE(szow.ratio(), 1.0) << "szow " << szow.where();
   EXPECT_LE(szot.ratio(), 1.0) << "szot " << szot.where();
+  EXPECT_LE(zof.ratio(), 1.0) << "zof of the nominal line " << zof.where();
 }
 
 struct Line {
@@ -81,9 +85,12 @@ class SensitivitiesLine : public ::testing::TestWithParam<Line> {};
 // every line evaluated in full.
 TEST_P(SensitivitiesLine, EvaluatesFiveOrSixTimes) {
   const Line& c = GetParam();
-  const Sensitivities s = sensitivities(c.er, c.f, c.h1, c.h2, c.t, c.w);
+  const SensitivityAnalysis a = analyseSensitivities(c.er, c.f, c.h1, c.h2, c.t, c.w);
+  const Sensitivities& s = a.sensitivities;
   CountingLine line{c};
-  const Sensitivities counted = sensitivitySteps(line, c.er, c.f, c.h1, c.h2, c.t, c.w);
+  const float zof = line.nominal(c.w);
+  EXPECT_EQ(zof, a.nominal.dispersive.impedanceOhm);
+  const Sensitivities counted = sensitivitySteps(line, zof, c.er, c.f, c.h1, c.h2, c.t, c.w);
   if (c.t == 0.0f) {
     EXPECT_EQ(line.evaluations, 5);
     EXPECT_EQ(s.toThickness, 0.0f);
