@@ -5,19 +5,19 @@
 
 #include <cmath>
 
+#include "models/dielectric_loss.h"
+#include "models/incremental_inductance.h"
 #include "models/line_constants.h"
 #include "models/msimp.h"
 #include "models/static_terms.h"
+#include "models/surface_resistance.h"
 #include "models/whole_powers.h"
 
 namespace veltramond {
 
 namespace {
 
-constexpr float uo = 1256.6f;      // permeability of free space, H/m times 1e9
-constexpr float erair = 1.0f;      // the substrate replaced by air
-constexpr float widen = 1.001f;    // relative step of a conductor boundary
-constexpr float dbPerNp = 8.686f;  // dB per neper
+constexpr float erair = 1.0f;  // the substrate replaced by air
 
 // Relative change of impedance over relative change of a dimension, from the
 // impedances tp (entry value tp1) and z (perturbed value xp).
@@ -35,7 +35,7 @@ float conductorLoss(Msimp1& msimp1, float er, float h1, float h2, float t, float
 
   // ground-plane height
   float tp1 = h1;
-  const float h1p = widen * h1;
+  const float h1p = boundaryStep * h1;
   msimp(msimp1, erair, h1p, h2, t, w);
   const float dzdh1 = relativeSlope(msimp1.zo, tp, tp1, h1p);
 
@@ -44,7 +44,7 @@ float conductorLoss(Msimp1& msimp1, float er, float h1, float h2, float t, float
   const float r = h2 / h1;
   if (r <= 10.0f) {
     tp1 = h2;
-    const float h2p = widen * h2;
+    const float h2p = boundaryStep * h2;
     msimp(msimp1, erair, h1, h2p, t, w);
     dzdh2 = (1.0f / h2p) * ((msimp1.zo - tp) * tp1 / tp) / (h2p - tp1);
   }
@@ -53,21 +53,21 @@ float conductorLoss(Msimp1& msimp1, float er, float h1, float h2, float t, float
   float dzdt = 0.0f;
   if (t > 0.0f) {
     tp1 = t;
-    const float tpp = widen * t;
+    const float tpp = boundaryStep * t;
     msimp(msimp1, erair, h1, h2, tpp, w);
     dzdt = (1.0f / tpp) * ((msimp1.zo - tp) * tp1 / tp) / (tpp - tp1);
   }
 
   // strip width
   tp1 = w;
-  const float wp = widen * w;
+  const float wp = boundaryStep * w;
   msimp(msimp1, air, wp);
   const float dzdw = relativeSlope(msimp1.zo, tp, tp1, wp);
 
   msimp(msimp1, er, h1, h2, t, w);
 
   float ac = dzdh1 / h1 + dzdh2 - 2.0f * dzdt - (2.0f / w) * dzdw;
-  ac = std::sqrt(er) * (ac * rs * dbPerNp) / eta;
+  ac = incrementalInductanceLoss(er, ac, rs);
   return ac;
 }
 
@@ -90,28 +90,23 @@ void mslos(Results& r, float er, float f, float h1, float h2, float res, float s
 
   if (f != 0.0f) {
     if (res != 0.0f) {
-      // surface resistance, corrected for roughness against the skin depth
-      float rs = std::sqrt(f * pi * uo / res);
-      const float om = 2.0f * pi * f;
-      const float sd = std::sqrt(2.0f / (om * uo * res));
-      const float tp = 1.4f * pow2(sr / sd);
-      rs = rs * (1.0f + (2.0f / pi) * std::atan(tp));
+      const float rs = roughSurfaceResistance(f, res, sr);
       los.ac = conductorLoss(r.msimp1, er, h1, h2, t, w, rs);
     }
 
     // wavelengths
     const float eff = r.mszo1.eff;
-    los.wl = 11.811f / f;
-    const float wg = los.wl / std::sqrt(eff);
+    los.wl = freeSpaceWavelength(f);
+    const float wg = guidedWavelength(los.wl, eff);
 
     if (er != 1.0f) {
-      los.ad = (er * 27.2878f * (eff - 1.0f) * tlos) / ((er - 1.0f) * eff * wg);
+      los.ad = dielectricLoss(er, eff, tlos, wg);
       los.ar = radiationLoss(eff, h1, los.wl);
     }
 
     los.atot = (los.ac + los.ad) + los.ar;
     if (los.atot != 0.0f) {
-      los.qu = (pi * dbPerNp) / (los.atot * wg);
+      los.qu = (pi * dbPerNeper) / (los.atot * wg);
       r.mslos1 = los;
       return;
     }

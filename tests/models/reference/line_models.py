@@ -140,13 +140,10 @@ def static_model(er, h1, h2, t, w, g):
 # ------------------------------------------------------------ dispersion model
 
 
-def dispersion_model(ef, er, f, h1, w, zo, g):
-    """Returns dict(eff, zof)."""
-    if er == 1.0 or f == 0.0:
-        return dict(eff=ef, zof=zo)
-    fn = f * h1 * 25.4
-    u = w / h1
-
+def dispersion_factors(er, fn, u, g):
+    """The factors of the dispersion model at the frequency-height product
+    fn (GHz mm) and normalised width u: dict(p1, p2, p3, p4, r5, r8, r9,
+    r17)."""
     p1 = 0.27488 + (0.6315 + 0.525 / (1.0 + 0.0157 * fn) ** 20) * u
     if not g.above(u, 7.0):
         p1 -= 0.065683 * math.exp(-8.7513 * u)
@@ -160,8 +157,6 @@ def dispersion_model(ef, er, f, h1, w, zo, g):
         p4 = 3.751
     else:
         p4 = 1.0 + 2.751 * (1.0 - math.exp(-((er / 15.916) ** 8)))
-    pf = p1 * p2 * ((0.1844 + p3 * p4) * fn) ** 1.5763
-    eff = er - (er - ef) / (1.0 + pf)
 
     r1 = 0.03891 * er**1.4
     r2 = 0.267 * u**7
@@ -191,14 +186,25 @@ def dispersion_model(ef, er, f, h1, w, zo, g):
         r11 = (fn / 19.47) ** 6
         r11 = r11 / (1.0 + 0.0962 * r11)
     r12 = 1.0 / (1.0 + 0.00245 * u * u)
-    r13 = 0.9408 * eff**r8 - 0.9603
-    r14 = (0.9408 - r9) * ef**r8 - 0.9603
     r15 = 0.707 * r10 * (fn / 12.3) ** 1.097
     r16 = 1.0 + 0.0503 * er * er * r11
     if not g.above(u, 27.0):
         r16 = 1.0 + (r16 - 1.0) * (1.0 - math.exp(-((u / 15.0) ** 6)))
     r17 = r7 * (1.0 - 1.1241 * r12 / r16 * math.exp(-0.026 * fn**1.15656 - r15))
-    return dict(eff=eff, zof=zo * (r13 / r14) ** r17)
+    return dict(p1=p1, p2=p2, p3=p3, p4=p4, r5=r5, r8=r8, r9=r9, r17=r17)
+
+
+def dispersion_model(ef, er, f, h1, w, zo, g):
+    """Returns dict(eff, zof)."""
+    if er == 1.0 or f == 0.0:
+        return dict(eff=ef, zof=zo)
+    fn = f * h1 * 25.4
+    k = dispersion_factors(er, fn, w / h1, g)
+    pf = k["p1"] * k["p2"] * ((0.1844 + k["p3"] * k["p4"]) * fn) ** 1.5763
+    eff = er - (er - ef) / (1.0 + pf)
+    r13 = 0.9408 * eff ** k["r8"] - 0.9603
+    r14 = (0.9408 - k["r9"]) * ef ** k["r8"] - 0.9603
+    return dict(eff=eff, zof=zo * (r13 / r14) ** k["r17"])
 
 
 def evaluate_line(er, f, h1, h2, t, w, g):
