@@ -8,12 +8,12 @@ namespace veltramond {
 // the strips and the gap between them are not part of it: the analysis
 // takes them, the synthesis finds them.
 struct PairStackup {
-  float er = 0;              // relative dielectric constant of the substrate
-  float heightInch = 0;      // substrate height H1
-  float thicknessInch = 0;   // strip thickness (0: strips without thickness)
-  float lossTangent = 0;     // of the substrate
-  float conductivity = 0;    // of the strips, S/m (0: no conductor loss)
-  float roughnessMetre = 0;  // RMS surface roughness of the strips
+  float er = 0;                           // relative dielectric constant of the substrate
+  float heightInch = 0;                   // substrate height H1
+  float thicknessInch = 0;                // strip thickness (0: strips without thickness)
+  float lossTangent = 0;                  // of the substrate
+  float conductivitySiemensPerMetre = 0;  // of the strips (0: no conductor loss)
+  float roughnessMetre = 0;               // RMS surface roughness of the strips
 };
 
 // The two strips: each strip's width and the gap between their facing edges.

@@ -83,8 +83,8 @@ PairLosses pairLosses(const PairStackup& stackup, const PairStrips& strips,
   if (f == 0.0f) return {};
 
   PerMode conductor;
-  if (stackup.conductivity != 0.0f) {
-    const float rs = stripSurfaceResistance(f, stackup.conductivity, stackup.roughnessMetre);
+  if (stackup.conductivitySiemensPerMetre != 0.0f) {
+    const float rs = stripSurfaceResistance(f, stackup.conductivitySiemensPerMetre, stackup.roughnessMetre);
     conductor = conductorLosses(stackup, strips, rs);
   }
 

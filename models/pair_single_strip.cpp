@@ -56,8 +56,8 @@ SingleStripDispersion singleStripDispersion(float er, float heightInch, float th
   return d;
 }
 
-float stripSurfaceResistance(float f, float conductivity, float roughnessMetre) {
-  return roughSurfaceResistance(f, conductivity, roughnessMetre);
+float stripSurfaceResistance(float f, float conductivitySiemensPerMetre, float roughnessMetre) {
+  return roughSurfaceResistance(f, conductivitySiemensPerMetre, roughnessMetre);
 }
 
 float wheelerConductorLoss(float er, float slopeSum, float surfaceResistanceOhm) {

@@ -39,7 +39,7 @@ SingleStripDispersion singleStripDispersion(float er, float heightInch, float th
 // The single strip's loss pieces.
 
 // Roughness-corrected surface resistance, ohm, at f (GHz).
-float stripSurfaceResistance(float f, float conductivity, float roughnessMetre);
+float stripSurfaceResistance(float f, float conductivitySiemensPerMetre, float roughnessMetre);
 
 // Wheeler's rule as the single strip applies it: dB/inch from the sum of the
 // relative impedance changes per inch over the conductor boundaries.

@@ -19,9 +19,9 @@ namespace {
 
 constexpr float kAir = 1.0f;
 
-// One mode of the thick strips, from the thin-strip mode `mode` of the pair
-// at the substrate widths (on the substrate and in air) and in air at the
-// air widths.
+// One mode of the thick strips from that mode of thin strips: on the
+// substrate at the width widened on the substrate, and in air at that width
+// and at the width widened in air.
 ModeLine thickMode(const ModeLine& onSubstrate, const ModeLine& airAtSubstrateWidth,
                    const ModeLine& airAtAirWidth) {
   const float ratio = airAtAirWidth.impedanceOhm / airAtSubstrateWidth.impedanceOhm;

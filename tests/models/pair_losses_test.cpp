@@ -73,7 +73,7 @@ TEST_P(PairLossesWideGap, BothModesLoseAsTheSingleStrip) {
   s.heightInch = h;
   s.thicknessInch = c.t;
   s.lossTangent = 0.002f;
-  s.conductivity = 5.8e7f;
+  s.conductivitySiemensPerMetre = 5.8e7f;
   s.roughnessMetre = 5.08e-7f;
   const PairStrips strips{w, 1000.0f * h};
   const PairLosses l = pairLosses(s, strips, pairModesAt(s, strips, f), f);
@@ -100,7 +100,7 @@ class PairLossesCases : public ::testing::Test {
     stackup_.heightInch = 0.01f;
     stackup_.thicknessInch = 0.0007f;
     stackup_.lossTangent = 0.02f;
-    stackup_.conductivity = 5.8e7f;
+    stackup_.conductivitySiemensPerMetre = 5.8e7f;
     stackup_.roughnessMetre = 5.08e-7f;
   }
 
@@ -122,7 +122,7 @@ TEST_F(PairLossesCases, NoFrequencyNoLoss) {
 }
 
 TEST_F(PairLossesCases, NoConductivityNoConductorLoss) {
-  stackup_.conductivity = 0.0f;
+  stackup_.conductivitySiemensPerMetre = 0.0f;
   const PairLosses l = at(5.0f);
   EXPECT_EQ(l.even.conductorDbPerInch, 0.0f);
   EXPECT_EQ(l.odd.conductorDbPerInch, 0.0f);

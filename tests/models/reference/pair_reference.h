@@ -20,7 +20,7 @@ inline PairStackup pairStackup(const Table& table, std::size_t row) {
   s.heightInch = table.input(row, "h");
   s.thicknessInch = table.input(row, "t");
   s.lossTangent = table.input(row, "tand");
-  s.conductivity = table.input(row, "cond");
+  s.conductivitySiemensPerMetre = table.input(row, "cond");
   s.roughnessMetre = table.input(row, "rough");
   return s;
 }
