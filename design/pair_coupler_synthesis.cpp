@@ -18,9 +18,9 @@ constexpr float kWidthTolerance = 0.1f * kPairTolerance;
 
 }  // namespace
 
-PairSynthesis synthesiseCoupler(const PairStackup& stackup, float f, float evenOhm, float oddOhm,
-                                int evaluationLimit) {
-  PairTrials trials(stackup, f, evaluationLimit);
+PairSynthesis synthesiseCoupler(const PairStackup& stackup, float frequencyGhz, float evenOhm,
+                                float oddOhm, int evaluationLimit) {
+  PairTrials trials(stackup, frequencyGhz, evaluationLimit);
   if (!validImpedance(evenOhm) || !validImpedance(oddOhm) || !(evenOhm > oddOhm)) {
     return trials.ended(PairSynthesisEnd::kInvalidTarget);
   }

@@ -13,10 +13,11 @@ namespace {
 
 // The free length for which the odd-mode impedance is half the
 // differential impedance; `strips` makes the pair of a trial length.
-PairSynthesis searchDifferential(const PairStackup& stackup, float f, float differentialOhm,
+PairSynthesis searchDifferential(const PairStackup& stackup, float frequencyGhz,
+                                 float differentialOhm,
                                  const std::function<PairStrips(float)>& strips,
                                  int evaluationLimit) {
-  PairTrials trials(stackup, f, evaluationLimit);
+  PairTrials trials(stackup, frequencyGhz, evaluationLimit);
   if (!validImpedance(differentialOhm)) return trials.ended(PairSynthesisEnd::kInvalidTarget);
   const float h = stackup.heightInch;
   const SearchEnd e = bisectLength(
@@ -27,20 +28,20 @@ PairSynthesis searchDifferential(const PairStackup& stackup, float f, float diff
 
 }  // namespace
 
-PairSynthesis synthesiseGap(const PairStackup& stackup, float f, float differentialOhm,
+PairSynthesis synthesiseGap(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
                             float widthInch, int evaluationLimit) {
   return searchDifferential(
-      stackup, f, differentialOhm,
+      stackup, frequencyGhz, differentialOhm,
       [&](float gap) {
         return PairStrips{widthInch, gap};
       },
       evaluationLimit);
 }
 
-PairSynthesis synthesiseWidth(const PairStackup& stackup, float f, float differentialOhm,
+PairSynthesis synthesiseWidth(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
                               float gapInch, int evaluationLimit) {
   return searchDifferential(
-      stackup, f, differentialOhm,
+      stackup, frequencyGhz, differentialOhm,
       [&](float width) {
         return PairStrips{width, gapInch};
       },

@@ -1,7 +1,7 @@
 // Synthesis of edge-coupled pairs: the gap or the width for a differential
 // impedance, or both for the even- and odd-mode impedances of a coupler.
-// Every target is the impedance at the frequency f (GHz) of the dispersion
-// model, or the static impedance at f = 0, as for the single strip's width
+// Every target is the impedance at frequencyGhz of the dispersion model, or
+// the static impedance at frequency 0, as for the single strip's width
 // synthesis. A pair is found when its impedances, analysed again, are within
 // a relative 0.0001 of the targets.
 #pragma once
@@ -40,23 +40,23 @@ enum class PairSynthesisEnd {
 struct PairSynthesis {
   PairSynthesisEnd end = PairSynthesisEnd::kInvalidTarget;
   PairStrips strips;  // found: the pair; otherwise the last one evaluated
-  PairModes modes;    // the modes of `strips` at f (when any was evaluated)
+  PairModes modes;    // the modes of `strips` at the frequency (when any was evaluated)
   int evaluations = 0;
 };
 
 // The gap of strips of width widthInch whose differential impedance 2 Zodd
 // is differentialOhm.
-PairSynthesis synthesiseGap(const PairStackup& stackup, float f, float differentialOhm,
+PairSynthesis synthesiseGap(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
                             float widthInch, int evaluationLimit = kPairSearchEvaluationLimit);
 
 // The width of strips a gap gapInch apart whose differential impedance is
 // differentialOhm.
-PairSynthesis synthesiseWidth(const PairStackup& stackup, float f, float differentialOhm,
+PairSynthesis synthesiseWidth(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
                               float gapInch, int evaluationLimit = kPairSearchEvaluationLimit);
 
 // The width and gap whose even- and odd-mode impedances are evenOhm and
 // oddOhm.
-PairSynthesis synthesiseCoupler(const PairStackup& stackup, float f, float evenOhm, float oddOhm,
-                                int evaluationLimit = kCouplerEvaluationLimit);
+PairSynthesis synthesiseCoupler(const PairStackup& stackup, float frequencyGhz, float evenOhm,
+                                float oddOhm, int evaluationLimit = kCouplerEvaluationLimit);
 
 }  // namespace veltramond

@@ -12,14 +12,14 @@ namespace veltramond {
 
 class PairTrials {
  public:
-  PairTrials(const PairStackup& stackup, float f, int evaluationLimit)
-      : stackup_(stackup), f_(f), limit_(evaluationLimit) {}
+  PairTrials(const PairStackup& stackup, float frequencyGhz, int evaluationLimit)
+      : stackup_(stackup), frequencyGhz_(frequencyGhz), limit_(evaluationLimit) {}
 
   // Both modes of `strips` at the synthesis frequency; spends an evaluation.
   const PairModes& evaluate(const PairStrips& strips) {
     ++latest_.evaluations;
     latest_.strips = strips;
-    latest_.modes = pairModesAt(stackup_, strips, f_);
+    latest_.modes = pairModesAt(stackup_, strips, frequencyGhz_);
     return latest_.modes;
   }
 
@@ -34,7 +34,7 @@ class PairTrials {
 
  private:
   PairStackup stackup_;
-  float f_;
+  float frequencyGhz_;
   int limit_;
   PairSynthesis latest_;
 };

@@ -5,17 +5,17 @@
 
 namespace veltramond {
 
-PairModes pairModesAt(const PairStackup& stackup, const PairStrips& strips, float f) {
-  return pairDispersive(stackup, strips, pairStatic(stackup, strips), f);
+PairModes pairModesAt(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz) {
+  return pairDispersive(stackup, strips, pairStatic(stackup, strips), frequencyGhz);
 }
 
-PairAnalysis analysePair(const PairStackup& stackup, const PairStrips& strips, float f) {
+PairAnalysis analysePair(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz) {
   PairAnalysis a;
   a.statics = pairStatic(stackup, strips);
-  a.atFrequency = pairDispersive(stackup, strips, a.statics, f);
+  a.atFrequency = pairDispersive(stackup, strips, a.statics, frequencyGhz);
   a.derivedStatic = pairDerived(a.statics);
   a.derivedAtFrequency = pairDerived(a.atFrequency);
-  a.losses = pairLosses(stackup, strips, a.atFrequency, f);
+  a.losses = pairLosses(stackup, strips, a.atFrequency, frequencyGhz);
   return a;
 }
 

@@ -16,9 +16,9 @@ struct PairAnalysis {
   PairLosses losses;               // at the frequency
 };
 
-// Both modes of the strips on the stack-up, statically and at f (GHz).
-PairModes pairModesAt(const PairStackup& stackup, const PairStrips& strips, float f);
+// Both modes of the strips on the stack-up at frequencyGhz (statically at 0).
+PairModes pairModesAt(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz);
 
-PairAnalysis analysePair(const PairStackup& stackup, const PairStrips& strips, float f);
+PairAnalysis analysePair(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz);
 
 }  // namespace veltramond

@@ -11,11 +11,11 @@
 namespace veltramond {
 
 PairModes pairDispersive(const PairStackup& stackup, const PairStrips& strips,
-                         const PairModes& statics, float f) {
+                         const PairModes& statics, float frequencyGhz) {
   const float er = stackup.er;
   const float h = stackup.heightInch;
   const SingleStripDispersion single =
-      singleStripDispersion(er, h, stackup.thicknessInch, strips.widthInch, f);
+      singleStripDispersion(er, h, stackup.thicknessInch, strips.widthInch, frequencyGhz);
   if (!single.dispersive) return statics;
 
   const float u = strips.widthInch / h;

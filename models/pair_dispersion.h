@@ -6,10 +6,10 @@
 
 namespace veltramond {
 
-// Both modes of the strips at frequency f (GHz), from their static values
+// Both modes of the strips at frequencyGhz, from their static values
 // `statics` (pairStatic of the same strips). At zero frequency and on an air
 // substrate the static values stand.
 PairModes pairDispersive(const PairStackup& stackup, const PairStrips& strips,
-                         const PairModes& statics, float f);
+                         const PairModes& statics, float frequencyGhz);
 
 }  // namespace veltramond

@@ -79,12 +79,13 @@ ModeLosses modeLosses(float conductor, float dielectric) {
 }  // namespace
 
 PairLosses pairLosses(const PairStackup& stackup, const PairStrips& strips,
-                      const PairModes& atFrequency, float f) {
-  if (f == 0.0f) return {};
+                      const PairModes& atFrequency, float frequencyGhz) {
+  if (frequencyGhz == 0.0f) return {};
 
   PerMode conductor;
   if (stackup.conductivitySiemensPerMetre != 0.0f) {
-    const float rs = stripSurfaceResistance(f, stackup.conductivitySiemensPerMetre, stackup.roughnessMetre);
+    const float rs = stripSurfaceResistance(frequencyGhz, stackup.conductivitySiemensPerMetre,
+                                            stackup.roughnessMetre);
     conductor = conductorLosses(stackup, strips, rs);
   }
 
@@ -92,8 +93,8 @@ PairLosses pairLosses(const PairStackup& stackup, const PairStrips& strips,
   const float er = stackup.er;
   if (er != 1.0f) {
     const float tlos = stackup.lossTangent;
-    dielectric = {substrateLoss(er, atFrequency.even.effectivePermittivity, tlos, f),
-                  substrateLoss(er, atFrequency.odd.effectivePermittivity, tlos, f)};
+    dielectric = {substrateLoss(er, atFrequency.even.effectivePermittivity, tlos, frequencyGhz),
+                  substrateLoss(er, atFrequency.odd.effectivePermittivity, tlos, frequencyGhz)};
   }
   return {modeLosses(conductor.even, dielectric.even), modeLosses(conductor.odd, dielectric.odd)};
 }

@@ -18,9 +18,9 @@ struct PairLosses {
   ModeLosses odd;
 };
 
-// The losses of both modes at f (GHz), given both modes there (pairDispersive
+// The losses of both modes at frequencyGhz, given both modes there (pairDispersive
 // of the same strips). Zero frequency: no loss.
 PairLosses pairLosses(const PairStackup& stackup, const PairStrips& strips,
-                      const PairModes& atFrequency, float f);
+                      const PairModes& atFrequency, float frequencyGhz);
 
 }  // namespace veltramond

@@ -33,10 +33,10 @@ float thicknessWidening(float er, float thicknessOverHeight, float u) {
 }
 
 SingleStripDispersion singleStripDispersion(float er, float heightInch, float thicknessInch,
-                                            float widthInch, float f) {
+                                            float widthInch, float frequencyGhz) {
   Msimp1 statics;
   msimp(statics, er, heightInch, kOpenCoverHeights * heightInch, thicknessInch, widthInch);
-  const DispersionTerms terms = dispersionTerms(er, f, heightInch);
+  const DispersionTerms terms = dispersionTerms(er, frequencyGhz, heightInch);
   Mszo1 dispersive;
   mszo(dispersive, terms, statics.ef, widthInch, statics.zo);
 
@@ -56,8 +56,9 @@ SingleStripDispersion singleStripDispersion(float er, float heightInch, float th
   return d;
 }
 
-float stripSurfaceResistance(float f, float conductivitySiemensPerMetre, float roughnessMetre) {
-  return roughSurfaceResistance(f, conductivitySiemensPerMetre, roughnessMetre);
+float stripSurfaceResistance(float frequencyGhz, float conductivitySiemensPerMetre,
+                             float roughnessMetre) {
+  return roughSurfaceResistance(frequencyGhz, conductivitySiemensPerMetre, roughnessMetre);
 }
 
 float wheelerConductorLoss(float er, float slopeSum, float surfaceResistanceOhm) {
@@ -68,8 +69,9 @@ float conductorBoundaryStep() {
   return boundaryStep;
 }
 
-float substrateLoss(float er, float eff, float lossTangent, float f) {
-  return dielectricLoss(er, eff, lossTangent, guidedWavelength(freeSpaceWavelength(f), eff));
+float substrateLoss(float er, float eff, float lossTangent, float frequencyGhz) {
+  return dielectricLoss(er, eff, lossTangent,
+                        guidedWavelength(freeSpaceWavelength(frequencyGhz), eff));
 }
 
 }  // namespace veltramond

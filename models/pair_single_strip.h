@@ -20,7 +20,7 @@ SingleStripStatic openThinStrip(float er, float u);
 // substrate dur).
 float thicknessWidening(float er, float thicknessOverHeight, float u);
 
-// The single strip of width w at frequency f: its dispersive impedance and
+// The single strip at frequencyGhz: its dispersive impedance and
 // the factors of its dispersion model that the pair's dispersion shares.
 struct SingleStripDispersion {
   bool dispersive = false;               // neither an air substrate nor zero frequency
@@ -34,12 +34,13 @@ struct SingleStripDispersion {
 
 // Inputs in inches and GHz; the strip is open above.
 SingleStripDispersion singleStripDispersion(float er, float heightInch, float thicknessInch,
-                                            float widthInch, float f);
+                                            float widthInch, float frequencyGhz);
 
 // The single strip's loss pieces.
 
-// Roughness-corrected surface resistance, ohm, at f (GHz).
-float stripSurfaceResistance(float f, float conductivitySiemensPerMetre, float roughnessMetre);
+// Roughness-corrected surface resistance, ohm, at frequencyGhz.
+float stripSurfaceResistance(float frequencyGhz, float conductivitySiemensPerMetre,
+                             float roughnessMetre);
 
 // Wheeler's rule as the single strip applies it: dB/inch from the sum of the
 // relative impedance changes per inch over the conductor boundaries.
@@ -48,8 +49,8 @@ float wheelerConductorLoss(float er, float slopeSum, float surfaceResistanceOhm)
 // The factor each conductor boundary is moved by to form those changes.
 float conductorBoundaryStep();
 
-// Dielectric loss, dB/inch, at f (GHz) of a line of effective dielectric
-// constant eff on a substrate er (not 1) of loss tangent tlos.
-float substrateLoss(float er, float eff, float lossTangent, float f);
+// Dielectric loss, dB/inch, at frequencyGhz of a line of effective
+// dielectric constant eff on a substrate er (not 1) of lossTangent.
+float substrateLoss(float er, float eff, float lossTangent, float frequencyGhz);
 
 }  // namespace veltramond
