@@ -39,6 +39,20 @@ struct DispersionTerms {
 
 DispersionTerms dispersionTerms(float er, float f, float h1);
 
+// The factors of the dispersion model that depend on the normalised strip
+// width u = w/h1 as well: p1 and p3 of the effective dielectric constant,
+// r8 and r17 (the exponent of the power-current impedance) of the
+// impedance. Models built on the single strip take them from here.
+struct DispersionFactors {
+  float p1 = 0;
+  float p3 = 0;
+  float r8 = 0;
+  float r17 = 0;
+};
+
+// Only for a dispersive `terms` (neither an air substrate nor zero frequency).
+DispersionFactors dispersionFactors(const DispersionTerms& terms, float u);
+
 // The static ef and zo of the line of width w carried to the frequency of
 // `terms`.
 DispersiveLine dispersiveLine(const DispersionTerms& terms, float ef, float w, float zo);

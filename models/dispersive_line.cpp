@@ -60,6 +60,39 @@ DispersionTerms dispersionTerms(float er, float f, float h1) {
   return s;
 }
 
+DispersionFactors dispersionFactors(const DispersionTerms& s, float u) {
+  DispersionFactors k;
+
+  // effective dielectric constant: p1 and p3; the frequency factors of p1
+  // and p3 from dispersionTerms
+  k.p1 = 0.27488f + s.p1Slope * u;
+  if (u <= 7.0f) k.p1 = k.p1 - 0.065683f * std::exp(-8.7513f * u);
+  if (u <= 14.0f && s.p3Band) {
+    k.p3 = 0.0363f * std::exp(-4.6f * u);
+    if (s.p3Rising) k.p3 = k.p3 * s.p3Rise;
+  }
+
+  // characteristic impedance: r8 and r17; r1, r10, r11 and r15 depend on
+  // the substrate and frequency only (dispersionTerms)
+  const float r2 = 0.267f * pow7(u);
+  float r3 = 0.0f;
+  if (u <= 135.0f) r3 = 4.766f * std::exp(-3.228f * std::pow(u, 0.641f));
+
+  float r7 = 1.0f;
+  if (r2 <= 30.0f) r7 = 1.0f - std::exp(-r2);
+  r7 = 1.206f - s.r7Term * r7;
+
+  const float tp = 0.004625f * r3 * s.r8Er * s.r8Fn;
+  k.r8 = 2.275f;
+  if (tp <= 30.0f) k.r8 = 1.0f + 1.275f * (1.0f - std::exp(-tp));
+
+  const float r12 = 1.0f / (1.0f + 0.00245f * u * u);
+  float r16 = s.r16Base;
+  if (u <= 27.0f) r16 = 1.0f + (r16 - 1.0f) * (1.0f - std::exp(-pow6(u / 15.0f)));
+  k.r17 = r7 * (1.0f - 1.1241f * (r12 / r16) * s.r17Decay);
+  return k;
+}
+
 DispersiveLine dispersiveLine(const DispersionTerms& s, float ef, float w, float zo) {
   // the static values stand for an air line and at zero frequency
   if (!s.dispersive) return {ef, zo};
@@ -68,37 +101,21 @@ DispersiveLine dispersiveLine(const DispersionTerms& s, float ef, float w, float
   const float fn = s.fhGhzMm;
   const float u = w / s.h1;
 
-  // dispersion of the effective dielectric constant; p2, p4 and the
-  // frequency factors of p1 and p3 from dispersionTerms
-  float p1 = 0.27488f + s.p1Slope * u;
-  if (u <= 7.0f) p1 = p1 - 0.065683f * std::exp(-8.7513f * u);
-  float p3 = 0.0f;
-  if (u <= 14.0f && s.p3Band) {
-    p3 = 0.0363f * std::exp(-4.6f * u);
-    if (s.p3Rising) p3 = p3 * s.p3Rise;
-  }
-  const float pf = p1 * s.p2 * std::pow((0.1844f + p3 * s.p4) * fn, 1.5763f);
+  const DispersionFactors k = dispersionFactors(s, u);
+
+  // dispersion of the effective dielectric constant; p2 and p4 from
+  // dispersionTerms
+  const float pf = k.p1 * s.p2 * std::pow((0.1844f + k.p3 * s.p4) * fn, 1.5763f);
   const float eff = er - (er - ef) / (1.0f + pf);
 
-  // dispersion of the characteristic impedance; r1, r4, r5, r10, r11 and
-  // r15 depend on the substrate and frequency only (dispersionTerms)
-  const float r2 = 0.267f * pow7(u);
-  float r3 = 0.0f;
-  if (u <= 135.0f) r3 = 4.766f * std::exp(-3.228f * std::pow(u, 0.641f));
+  // dispersion of the characteristic impedance; r4 and r5 from
+  // dispersionTerms
   const float r6 = 22.2f * std::pow(u, 1.92f);
-
-  float r7 = 1.0f;
-  if (r2 <= 30.0f) r7 = 1.0f - std::exp(-r2);
-  r7 = 1.206f - s.r7Term * r7;
-
-  float tp = 0.004625f * r3 * s.r8Er * s.r8Fn;
-  float r8 = 2.275f;
-  if (tp <= 30.0f) r8 = 1.0f + 1.275f * (1.0f - std::exp(-tp));
 
   // r9 is computed only while its factors stay within float range
   float r9 = 0.0f;
   if (s.r5 != 0.0f && r6 <= 75.0f) {
-    tp = std::exp(-r6);
+    const float tp = std::exp(-r6);
     float tp3 = std::log10(tp);
     const float tp4 = std::fabs(s.r9Logs + tp3);
     if (tp4 <= 33.0f) {
@@ -113,13 +130,9 @@ DispersiveLine dispersiveLine(const DispersionTerms& s, float ef, float w, float
     }
   }
 
-  const float r12 = 1.0f / (1.0f + 0.00245f * u * u);
-  const float r13 = 0.9408f * std::pow(eff, r8) - 0.9603f;
-  const float r14 = (0.9408f - r9) * std::pow(ef, r8) - 0.9603f;
-  float r16 = s.r16Base;
-  if (u <= 27.0f) r16 = 1.0f + (r16 - 1.0f) * (1.0f - std::exp(-pow6(u / 15.0f)));
-  const float r17 = r7 * (1.0f - 1.1241f * (r12 / r16) * s.r17Decay);
-  const float zof = zo * std::pow(r13 / r14, r17);
+  const float r13 = 0.9408f * std::pow(eff, k.r8) - 0.9603f;
+  const float r14 = (0.9408f - r9) * std::pow(ef, k.r8) - 0.9603f;
+  const float zof = zo * std::pow(r13 / r14, k.r17);
   return {eff, zof};
 }
 

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "models/dielectric_loss.h"
 #include "models/forward_difference.h"
+#include "models/incremental_inductance.h"
 #include "models/physical_constants.h"
 #include "models/static_line.h"
 #include "models/static_terms.h"
@@ -49,9 +51,8 @@ float conductorLoss(float er, float h1, float h2, float t, float w, float rs) {
   const float wp = widen * w;
   const float dzdw = relativeSlope(staticLine(air, wp).impedanceOhm, tp, w, wp);
 
-  float ac = dzdh1 / h1 + dzdh2 - 2.0f * dzdt - (2.0f / w) * dzdw;
-  ac = std::sqrt(er) * (ac * rs * dbPerNeper) / freeSpaceImpedanceOhm;
-  return ac;
+  const float slopeSum = dzdh1 / h1 + dzdh2 - 2.0f * dzdt - (2.0f / w) * dzdw;
+  return incrementalInductanceLoss(er, slopeSum, rs);
 }
 
 // Radiation loss, dB/inch, of the open end of the line.
@@ -78,12 +79,11 @@ LineLosses lineLosses(float er, float f, float h1, float h2, float conductivityS
     }
 
     // wavelengths
-    los.wavelengthInch = lightInchPerNs / f;
-    const float wg = los.wavelengthInch / std::sqrt(eff);
+    los.wavelengthInch = freeSpaceWavelength(f);
+    const float wg = guidedWavelength(los.wavelengthInch, eff);
 
     if (er != 1.0f) {
-      los.dielectricDbPerInch =
-          (er * 27.2878f * (eff - 1.0f) * lossTangent) / ((er - 1.0f) * eff * wg);
+      los.dielectricDbPerInch = dielectricLoss(er, eff, lossTangent, wg);
       los.radiationDbPerInch = radiationLoss(eff, h1, los.wavelengthInch);
     }
 

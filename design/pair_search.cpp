@@ -1,0 +1,52 @@
+#include "design/pair_search.h"
+
+#include <cmath>
+
+namespace veltramond {
+
+namespace {
+
+struct Trial {
+  float length = 0;
+  float value = 0;
+};
+
+}  // namespace
+
+bool withinTolerance(float value, float target, float tolerance) {
+  return std::fabs((value - target) / target) < tolerance;
+}
+
+SearchEnd bisectLength(const std::function<float(float)>& value, float shortest, float longest,
+                       float target, const PairTrials& trials, float tolerance) {
+  constexpr SearchEnd found{PairSynthesisEnd::kFound, 0.0f};
+  constexpr SearchEnd boundReached{PairSynthesisEnd::kEvaluationLimit, 0.0f};
+
+  if (trials.exhausted()) return boundReached;
+  Trial lo{shortest, value(shortest)};
+  if (withinTolerance(lo.value, target, tolerance)) return found;
+  if (trials.exhausted()) return boundReached;
+  Trial hi{longest, value(longest)};
+  if (withinTolerance(hi.value, target, tolerance)) return found;
+
+  // the target must lie between the values at the ends
+  const bool loBelow = lo.value < target;
+  if ((hi.value < target) == loBelow) {
+    const bool loNearer = (lo.value > hi.value) == loBelow;
+    return {PairSynthesisEnd::kOutOfReach, loNearer ? lo.length : hi.length};
+  }
+
+  while (!trials.exhausted()) {
+    const float length = std::sqrt(lo.length * hi.length);
+    const Trial mid{length, value(length)};
+    if (withinTolerance(mid.value, target, tolerance)) return found;
+    if ((mid.value < target) == loBelow) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return boundReached;
+}
+
+}  // namespace veltramond

@@ -1,0 +1,62 @@
+// Synthesis of edge-coupled pairs: the gap or the width for a differential
+// impedance, or both for the even- and odd-mode impedances of a coupler.
+// Every target is the impedance at frequencyGhz of the dispersion model, or
+// the static impedance at frequency 0, as for the single strip's width
+// synthesis. A pair is found when its impedances, analysed again, are within
+// a relative 0.0001 of the targets.
+#pragma once
+
+#include "models/pair_geometry.h"
+#include "models/pair_modes.h"
+
+namespace veltramond {
+
+// The searched widths and gaps lie between these multiples of the substrate
+// height.
+inline constexpr float kPairSmallestOverHeight = 0.01f;
+inline constexpr float kPairLargestOverHeight = 100.0f;
+
+// The most pair evaluations (static and dispersive model of both modes) a
+// search may make, unless the caller sets another bound. A width or gap
+// search halves its range (a factor of 10^4, on a logarithmic scale): found
+// pairs took at most 18 evaluations over four substrates (Er 2.2 to 12.9),
+// widths and gaps of 0.1 to 3 H, 20 to 250 ohm and 0 to 40 GHz. A coupler
+// search makes a width search for each of about 20 gaps: at most 336
+// evaluations over 15 to 120 ohm odd-mode impedance and 4 to 40 dB
+// coupling on the same substrates. Where the odd-mode impedance at f is not
+// monotonic in the width (far above the formulas' frequency range) a
+// coupler search can wander until the bound.
+inline constexpr int kPairSearchEvaluationLimit = 100;
+inline constexpr int kCouplerEvaluationLimit = 2000;
+
+enum class PairSynthesisEnd {
+  kFound,            // the impedances are within the tolerance of the targets
+  kInvalidTarget,    // an impedance that is not a positive number, or (coupler)
+                     // an even-mode impedance not above the odd-mode one
+  kOutOfReach,       // no width or gap within the bounds gives the target
+  kEvaluationLimit,  // the evaluation bound was reached before a match
+};
+
+struct PairSynthesis {
+  PairSynthesisEnd end = PairSynthesisEnd::kInvalidTarget;
+  PairStrips strips;  // found: the pair; otherwise the last one evaluated
+  PairModes modes;    // the modes of `strips` at the frequency (when any was evaluated)
+  int evaluations = 0;
+};
+
+// The gap of strips of width widthInch whose differential impedance 2 Zodd
+// is differentialOhm.
+PairSynthesis synthesiseGap(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
+                            float widthInch, int evaluationLimit = kPairSearchEvaluationLimit);
+
+// The width of strips a gap gapInch apart whose differential impedance is
+// differentialOhm.
+PairSynthesis synthesiseWidth(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
+                              float gapInch, int evaluationLimit = kPairSearchEvaluationLimit);
+
+// The width and gap whose even- and odd-mode impedances are evenOhm and
+// oddOhm.
+PairSynthesis synthesiseCoupler(const PairStackup& stackup, float frequencyGhz, float evenOhm,
+                                float oddOhm, int evaluationLimit = kCouplerEvaluationLimit);
+
+}  // namespace veltramond

@@ -1,0 +1,26 @@
+// Conductor and dielectric losses of each mode of an edge-coupled pair.
+#pragma once
+
+#include "models/pair_geometry.h"
+#include "models/pair_modes.h"
+
+namespace veltramond {
+
+// Positive attenuations, dB/inch.
+struct ModeLosses {
+  float conductorDbPerInch = 0;
+  float dielectricDbPerInch = 0;
+  float totalDbPerInch = 0;
+};
+
+struct PairLosses {
+  ModeLosses even;
+  ModeLosses odd;
+};
+
+// The losses of both modes at frequencyGhz, given both modes there (pairDispersive
+// of the same strips). Zero frequency: no loss.
+PairLosses pairLosses(const PairStackup& stackup, const PairStrips& strips,
+                      const PairModes& atFrequency, float frequencyGhz);
+
+}  // namespace veltramond
