@@ -36,9 +36,9 @@ Everything else is the narrow strips' method (atlc_narrow_strips.py, whose
 routines this script uses): the strip row's vacuum at (Er + 1) / 2, atlc at
 -c 1e-5 with the iteration's remainder added (Aitken) and the optimum
 over-relaxation; two boxes, a near box (cover 5 H, walls 5 H from the outer strip
-edges) on the grids NEAR_LEVELS and the full box on FAR_LEVELS, the line's value
-being the near box's extrapolated value times the full/near ratio on the finest
-full-box grid. Near box: the fit y(N) = y_inf + a ln(N)/N + b/N through the three
+edges) on the grids NEAR_LEVELS and the full box on FAR_LEVELS (20 or 28, and 30), the
+line's value being the near box's extrapolated value times the full/near ratio on
+the finer full-box grid. Near box: the fit y(N) = y_inf + a ln(N)/N + b/N through the three
 finest grids, its uncertainty twice the shift of y_inf when the fit moves one
 grid coarser; the ratio's uncertainty is its whole range over the full-box grids;
 the value's uncertainty is the sum.
@@ -67,7 +67,8 @@ MODES = ("even", "odd")
 # cells per H on which S*N is even, so that the half gap is whole cells
 NEAR_LEVELS = {0.2: (20, 30, 40, 60), 0.5: (20, 28, 40, 60), 2.0: (20, 30, 40, 60),
                10.0: (20, 30, 40, 60)}
-FAR_LEVELS = {s: levels[:3] for s, levels in NEAR_LEVELS.items()}
+# the full box on the two coarsest: its grid of 40 would take longer than all the rest
+FAR_LEVELS = {s: levels[:2] for s, levels in NEAR_LEVELS.items()}
 FIELDS = ("er", "w_over_h", "s_over_h", "cover_gap_over_h", "side_gap_over_h", "cells_per_h",
           "mode") + narrow.FIELDS[5:]
 
@@ -91,15 +92,21 @@ def solve(er, w_over_h, s_over_h, cover, side, n, mode, work_dir):
 
 
 def plan(max_n=None):
-    """Every grid to solve, the cheap ones first, so each pair gets its values early."""
+    """Every grid to solve: the cheap ones first, then the costly ones pair by pair, so that a
+    run stopped early leaves pairs complete."""
     grids = set()
     for er, w, s in PAIRS + (WIDE_GAP,):
         for mode in MODES:
             grids |= {(er, w, s) + NEAR_BOX + (n, mode) for n in NEAR_LEVELS[s]}
             grids |= {(er, w, s) + FAR_BOX + (n, mode) for n in FAR_LEVELS[s]}
     grids = {g for g in grids if max_n is None or g[5] <= max_n}
-    return sorted(grids, key=lambda g: (g[5] * (2 if g[3] == FAR_BOX[0] else 1), g[2] == 10.0,
-                                        g[1], g[2], g[0], g[6]))
+
+    def order(g):
+        cost = g[5] * (2 if g[3] == FAR_BOX[0] else 1)
+        return (cost > 40, cost if cost <= 40 else 0, g[2] == WIDE_GAP[2], g[1], g[2], g[0], cost,
+                g[6])
+
+    return sorted(grids, key=order)
 
 
 def key(row):
