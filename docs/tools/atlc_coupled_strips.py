@@ -36,9 +36,10 @@ Everything else is the narrow strips' method (atlc_narrow_strips.py, whose
 routines this script uses): the strip row's vacuum at (Er + 1) / 2, atlc at
 -c 1e-5 with the iteration's remainder added (Aitken) and the optimum
 over-relaxation; two boxes, a near box (cover 5 H, walls 5 H from the outer strip
-edges) on the grids NEAR_LEVELS and the full box on FAR_LEVELS (20 or 28, and 30), the
-line's value being the near box's extrapolated value times the full/near ratio on
-the finer full-box grid. Near box: the fit y(N) = y_inf + a ln(N)/N + b/N through the three
+edges) on the grids NEAR_LEVELS (the odd mode on ODD_FINER as well) and the full
+box on FAR_LEVELS (10 or 12, and 20), on which the near box is solved too; the
+line's value is the near box's extrapolated value times the full/near ratio on the
+finer full-box grid. Near box: the fit y(N) = y_inf + a ln(N)/N + b/N through the three
 finest grids, its uncertainty twice the shift of y_inf when the fit moves one
 grid coarser; the ratio's uncertainty is its whole range over the full-box grids;
 the value's uncertainty is the sum.
@@ -67,8 +68,18 @@ MODES = ("even", "odd")
 # cells per H on which S*N is even, so that the half gap is whole cells
 NEAR_LEVELS = {0.2: (20, 30, 40, 60), 0.5: (20, 28, 40, 60), 2.0: (20, 30, 40, 60),
                10.0: (20, 30, 40, 60)}
-# the full box on the two coarsest: its grid of 40 would take longer than all the rest
-FAR_LEVELS = {s: levels[:2] for s, levels in NEAR_LEVELS.items()}
+# the odd mode's field crowds into the gap and needs finer grids there; its half
+# (a ground column at the plane) converges fast, so they cost little
+ODD_FINER = {0.2: (80, 120), 0.5: (80,), 2.0: (80,), 10.0: ()}
+# the full box on coarse grids only: the ratio hardly depends on them (at 20 and 30
+# cells per H it differs by 0.02 %), and the full box of the even mode converges slowly
+FAR_LEVELS = {0.2: (10, 20), 0.5: (12, 20), 2.0: (10, 20), 10.0: (10, 20)}
+
+
+def near_levels(s, mode):
+    return NEAR_LEVELS[s] + (ODD_FINER[s] if mode == "odd" else ())
+
+
 FIELDS = ("er", "w_over_h", "s_over_h", "cover_gap_over_h", "side_gap_over_h", "cells_per_h",
           "mode") + narrow.FIELDS[5:]
 
@@ -97,8 +108,9 @@ def plan(max_n=None):
     grids = set()
     for er, w, s in PAIRS + (WIDE_GAP,):
         for mode in MODES:
-            grids |= {(er, w, s) + NEAR_BOX + (n, mode) for n in NEAR_LEVELS[s]}
-            grids |= {(er, w, s) + FAR_BOX + (n, mode) for n in FAR_LEVELS[s]}
+            grids |= {(er, w, s) + NEAR_BOX + (n, mode) for n in near_levels(s, mode)}
+            grids |= {(er, w, s) + box + (n, mode) for n in FAR_LEVELS[s]
+                      for box in (NEAR_BOX, FAR_BOX)}  # the ratio needs both
     grids = {g for g in grids if max_n is None or g[5] <= max_n}
 
     def order(g):
@@ -125,12 +137,12 @@ def run(levels_path, work_dir, max_n=None):
 def mode_value(levels, er, w, s, mode):
     """Zo and ef of one mode of one pair, each with its uncertainty (%), and the grids used;
     None while grids are missing."""
-    near = [(n, levels.get((er, w, s) + NEAR_BOX + (n, mode))) for n in NEAR_LEVELS[s]]
+    near = [(n, levels.get((er, w, s) + NEAR_BOX + (n, mode))) for n in near_levels(s, mode)]
     far = [(n, levels.get((er, w, s) + FAR_BOX + (n, mode))) for n in FAR_LEVELS[s]]
     near = [(n, v) for n, v in near if v]
     ratio = [(n, v, levels.get((er, w, s) + NEAR_BOX + (n, mode))) for n, v in far if v]
     ratio = [(n, v, u) for n, v, u in ratio if u]
-    if len(near) < 4 or len(ratio) < 2:
+    if len(near) < len(near_levels(s, mode)) or len(ratio) < len(FAR_LEVELS[s]):
         return None
     out = []
     for i, name in enumerate(("zo", "ef")):
@@ -158,7 +170,7 @@ def table(levels_path):
             continue
         (ze, ee), (zo, eo) = even[0], odd[0]
         print(f"{er},{w},{s},{ze[0]:.3f},{zo[0]:.3f},{ee[0]:.4f},{eo[0]:.4f},{ze[1]:.3f},"
-              f"{zo[1]:.3f},{ee[1]:.3f},{eo[1]:.3f},{even[1]}")
+              f"{zo[1]:.3f},{ee[1]:.3f},{eo[1]:.3f},even:{even[1]} odd:{odd[1]}")
     wide_gap_check(levels)
 
 
