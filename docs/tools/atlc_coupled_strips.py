@@ -36,7 +36,7 @@ Everything else is the narrow strips' method (atlc_narrow_strips.py, whose
 routines this script uses): the strip row's vacuum at (Er + 1) / 2, atlc at
 -c 1e-5 with the iteration's remainder added (Aitken) and the optimum
 over-relaxation; two boxes, a near box (cover 5 H, walls 5 H from the outer strip
-edges) on the grids NEAR_LEVELS (the odd mode on ODD_FINER as well) and the full
+edges) on the grids NEAR_LEVELS (and ODD_FINER, EVEN_FINER) and the full
 box on FAR_LEVELS (10 or 12, and 20), on which the near box is solved too; the
 line's value is the near box's extrapolated value times the full/near ratio on the
 finer full-box grid. Near box: the fit y(N) = y_inf + a ln(N)/N + b/N through the three
@@ -75,9 +75,13 @@ ODD_FINER = {0.2: (80, 120), 0.5: (80,), 2.0: (80,), 10.0: ()}
 # cells per H it differs by 0.02 %), and the full box of the even mode converges slowly
 FAR_LEVELS = {0.2: (10, 20), 0.5: (12, 20), 2.0: (10, 20), 10.0: (10, 20)}
 
+# the even mode of narrow strips far apart is much like a lone narrow strip, whose
+# fit through 30/40/60 cells per H is still uncertain to about 0.5 %
+EVEN_FINER = {(0.5, 2.0): (80,)}
 
-def near_levels(s, mode):
-    return NEAR_LEVELS[s] + (ODD_FINER[s] if mode == "odd" else ())
+
+def near_levels(w, s, mode):
+    return NEAR_LEVELS[s] + (ODD_FINER[s] if mode == "odd" else EVEN_FINER.get((w, s), ()))
 
 
 FIELDS = ("er", "w_over_h", "s_over_h", "cover_gap_over_h", "side_gap_over_h", "cells_per_h",
@@ -108,7 +112,7 @@ def plan(max_n=None):
     grids = set()
     for er, w, s in PAIRS + (WIDE_GAP,):
         for mode in MODES:
-            grids |= {(er, w, s) + NEAR_BOX + (n, mode) for n in near_levels(s, mode)}
+            grids |= {(er, w, s) + NEAR_BOX + (n, mode) for n in near_levels(w, s, mode)}
             grids |= {(er, w, s) + box + (n, mode) for n in FAR_LEVELS[s]
                       for box in (NEAR_BOX, FAR_BOX)}  # the ratio needs both
     grids = {g for g in grids if max_n is None or g[5] <= max_n}
@@ -137,12 +141,12 @@ def run(levels_path, work_dir, max_n=None):
 def mode_value(levels, er, w, s, mode):
     """Zo and ef of one mode of one pair, each with its uncertainty (%), and the grids used;
     None while grids are missing."""
-    near = [(n, levels.get((er, w, s) + NEAR_BOX + (n, mode))) for n in near_levels(s, mode)]
+    near = [(n, levels.get((er, w, s) + NEAR_BOX + (n, mode))) for n in near_levels(w, s, mode)]
     far = [(n, levels.get((er, w, s) + FAR_BOX + (n, mode))) for n in FAR_LEVELS[s]]
     near = [(n, v) for n, v in near if v]
     ratio = [(n, v, levels.get((er, w, s) + NEAR_BOX + (n, mode))) for n, v in far if v]
     ratio = [(n, v, u) for n, v, u in ratio if u]
-    if len(near) < len(near_levels(s, mode)) or len(ratio) < len(FAR_LEVELS[s]):
+    if len(near) < len(near_levels(w, s, mode)) or len(ratio) < len(FAR_LEVELS[s]):
         return None
     out = []
     for i, name in enumerate(("zo", "ef")):
