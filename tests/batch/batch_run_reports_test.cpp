@@ -116,30 +116,31 @@ std::vector<std::vector<std::string>> tables(const std::string& console) {
   return blocks;
 }
 
-// The value of a float rounded to `decimals`, half away from zero, from its
-// exact decimal expansion; a minus sign whenever the sign bit is set.
-std::string rounded(float value, int decimals) {
-  std::array<char, 512> buffer{};
-  const auto end =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                    std::fabs(static_cast<double>(value)), std::chars_format::fixed, 200)
-          .ptr;
-  const std::string exact(buffer.data(), end);
-  const auto point = exact.find('.');
-  const auto d = static_cast<std::size_t>(decimals);
-  std::string digits = exact.substr(0, point) + exact.substr(point + 1, d);
-  if (exact[point + 1 + d] >= '5') {
-    std::size_t i = digits.size();
-    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) {
-      digits.insert(digits.begin(), '1');
-    } else {
-      ++digits[i - 1];
-    }
+// Whether `printed` is `value` rounded to `decimals`, half away from zero,
+// judged from the printed number itself rather than by rounding again: it
+// has `decimals` digits after its point, lies within half a unit of its last
+// place from the value (a tie only away from zero), and carries a minus sign
+// exactly when the value's sign bit is set.
+::testing::AssertionResult isRoundingOf(const std::string& printed, float value, int decimals) {
+  const auto point = printed.find('.');
+  if (point == std::string::npos ||
+      printed.size() - point - 1 != static_cast<std::size_t>(decimals))
+    return ::testing::AssertionFailure() << printed << " has not " << decimals << " decimals";
+  long double shown = 0;
+  std::istringstream(printed) >> shown;
+  const long double exact = value;
+  const long double halfUnit = 0.5L * std::pow(10.0L, -decimals);
+  const long double off = std::fabs(shown - exact);
+  const bool tie = std::fabs(off - halfUnit) <= 1e-9L * halfUnit;
+  const bool nearest = off < halfUnit || (tie && std::fabs(shown) > std::fabs(exact));
+  if (!nearest) {
+    return ::testing::AssertionFailure() << printed << " is not " << static_cast<double>(value)
+                                         << " to " << decimals << " decimals";
   }
-  const std::string text =
-      digits.substr(0, digits.size() - d) + "." + digits.substr(digits.size() - d);
-  return std::signbit(value) ? "-" + text : text;
+  if ((printed.front() == '-') != static_cast<bool>(std::signbit(value))) {
+    return ::testing::AssertionFailure() << printed << ": wrong sign for " << value;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // The printed field at 1-based columns first..first+width-1, blanks removed
@@ -188,7 +189,8 @@ void expectRowsEqual(const std::vector<std::string>& table, const BatchOutput& b
     for (const Field& field : fields) {
       float value = batch.value(firstBatchRow + row, field.column);
       if (field.negated) value = -value;
-      EXPECT_EQ(printedField(table[row], field.first, field.width), rounded(value, field.decimals))
+      EXPECT_TRUE(
+          isRoundingOf(printedField(table[row], field.first, field.width), value, field.decimals))
           << tableName << " row " << row << ", " << field.column << "\n"
           << table[row];
     }
@@ -293,10 +295,10 @@ TEST_P(BatchMatchesReports, InEveryTableColumn) {
   const auto tm = console.find("TM-Mode Cutoff Frequency =");
   ASSERT_NE(te, std::string::npos);
   ASSERT_NE(tm, std::string::npos);
-  EXPECT_EQ(printedField(console.substr(te + 26, 7), 1, 7),
-            rounded(batch.value(firstFrequency, "te_cutoff_ghz"), 2));
-  EXPECT_EQ(printedField(console.substr(tm + 26, 7), 1, 7),
-            rounded(batch.value(firstFrequency, "tm_cutoff_ghz"), 2));
+  EXPECT_TRUE(isRoundingOf(printedField(console.substr(te + 26, 7), 1, 7),
+                           batch.value(firstFrequency, "te_cutoff_ghz"), 2));
+  EXPECT_TRUE(isRoundingOf(printedField(console.substr(tm + 26, 7), 1, 7),
+                           batch.value(firstFrequency, "tm_cutoff_ghz"), 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, BatchMatchesReports,
