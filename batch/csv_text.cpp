@@ -59,11 +59,11 @@ bool CsvReader::lineEnd() {
 // The cells up to the record's end; the fault that broke it, or null.
 const char* CsvReader::readRecord(CsvRecord& record) {
   for (;;) {
-    if (recordBytes_ >= longestRecord) return tooLong;
     std::string& cell = record.cells.emplace_back();
     const bool quoted = !input_.atEnd() && input_.peek() == '"';
     if (const char* fault = quoted ? quotedCell(cell) : plainCell(cell)) return fault;
     if (input_.atEnd() || lineEnd()) return nullptr;
+    if (full()) return tooLong;
     take();  // the comma
   }
 }
@@ -74,7 +74,7 @@ const char* CsvReader::plainCell(std::string& cell) {
     if (endsCell(c)) break;
     if (c == '"') return strayQuote;
     if (c == '\0') return nulByte;
-    if (recordBytes_ >= longestRecord) return tooLong;
+    if (full()) return tooLong;
     cell += c;
     take();
   }
@@ -85,17 +85,19 @@ const char* CsvReader::plainCell(std::string& cell) {
 // numbers, and so a stray quote costs its own record, not every line up to
 // the next quote.
 const char* CsvReader::quotedCell(std::string& cell) {
+  if (full()) return tooLong;
   take();  // the opening quote
   for (;;) {
     if (input_.atEnd()) return unclosedQuote;
     const char c = input_.peek();
     if (c == '\n' || c == '\r') return unclosedQuote;
     if (c == '\0') return nulByte;
-    if (recordBytes_ >= longestRecord) return tooLong;
+    if (full()) return tooLong;
     take();
     if (c == '"') {
       if (input_.atEnd() || endsCell(input_.peek())) return nullptr;
       if (input_.peek() != '"') return textAfterQuote;
+      if (full()) return tooLong;
       take();  // a doubled quote stands for one
     }
     cell += c;

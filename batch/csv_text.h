@@ -6,7 +6,7 @@
 // A record that breaks this grammar (a stray quote, a quoted cell not
 // closed on its line, a NUL byte, a record longer than longestRecord bytes)
 // is returned as broken, and reading goes on at the next line: one bad line
-// costs one record.
+// costs one record, and every record is one line of the input.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,8 @@
 
 namespace veltramond::batch {
 
-// Far longer than any line of a table of lines; it bounds the memory a
-// record can take.
+// The most bytes of a record, its line end left out: far more than any line
+// of a table of lines needs; it bounds the memory a record can take.
 inline constexpr std::size_t longestRecord = 16384;
 
 struct CsvRecord {
@@ -40,6 +40,8 @@ class CsvReader {
 
  private:
   void take();
+  // The record holds longestRecord bytes: one more breaks it.
+  bool full() const { return recordBytes_ >= longestRecord; }
   bool lineEnd();
   const char* readRecord(CsvRecord& record);
   const char* plainCell(std::string& cell);

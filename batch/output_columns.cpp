@@ -84,7 +84,10 @@ std::span<const OutputColumn> outputColumns() {
 
 std::string columnName(const OutputColumn& column, LengthUnit unit) {
   std::string name(column.name);
-  if (column.scale != Scale::fixed) name += "_" + std::string(unitSuffix(unit));
+  if (column.scale != Scale::fixed) {
+    name += '_';
+    name += unitSuffix(unit);
+  }
   return name;
 }
 
