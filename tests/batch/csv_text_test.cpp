@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\n" + std::string(longestRecord - 1, 'x') + ",\n\"" +
                      std::string(longestRecord - 2, 'y') + "\"\r\n",
                  {1, 2, 3},
-                 {{"a"}, {std::string(longestRecord - 1, 'x'), ""},
+                 {{"a"},
+                  {std::string(longestRecord - 1, 'x'), ""},
                   {std::string(longestRecord - 2, 'y')}},
                  {}}),
     [](const auto& test) { return std::string(test.param.name); });
