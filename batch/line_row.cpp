@@ -62,22 +62,23 @@ class RowReader {
   void readInput(const InputColumn& column) {
     const auto text = cellOf(column.input);
     if (!text) return;
-    const std::string quoted = std::string(column.name) + " \"" + printable(*text) + "\"";
     float value = 0.0f;
-    switch (readNumber(*text, value)) {
-      case Reading::number:
-        row_.used.set(column.input, isLength(column.input) ? toInches(value, unit_) : value, value);
-        break;
-      case Reading::empty:
-        break;
-      case Reading::unreadable:
-        problem(quoted + " is not a number");
-        break;
+    const Reading reading = readNumber(*text, value);
+    if (reading == Reading::number) {
+      row_.used.set(column.input, isLength(column.input) ? toInches(value, unit_) : value, value);
+      return;
+    }
+    if (reading == Reading::empty) return;
+    const std::string quoted = std::string(column.name) + " \"" + printable(*text) + "\"";
+    switch (reading) {
       case Reading::tooLarge:
         problem(quoted + " is too large for single precision");
         break;
       case Reading::tooSmall:
         problem(quoted + " is too small for single precision (it is not 0)");
+        break;
+      default:
+        problem(quoted + " is not a number");
         break;
     }
   }
