@@ -2,24 +2,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 
 #include "batch/csv_text.h"
+#include "batch/input_bytes.h"
 #include "batch/input_columns.h"
 #include "batch/length_units.h"
 #include "batch/line_results_row.h"
 #include "batch/line_row.h"
 #include "batch/result_csv.h"
 #include "batch/usage.h"
+#include "text/printable_text.h"
 
 namespace veltramond::batch {
 
 namespace {
 
 constexpr std::size_t flushSize = 1 << 16;
+constexpr const char* program = "veltramond-batch: ";
 
 // A problem that ends the run before any output.
 class Unusable : public std::runtime_error {
@@ -27,31 +30,49 @@ class Unusable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The output could not be written.
+class WriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 struct Options {
   bool help = false;
+  bool version = false;
   LengthUnit unit = LengthUnit::inch;
   std::optional<std::string> file;
 };
 
+bool asksForHelp(const std::string& arg) {
+  return arg == "--help" || arg == "-h";
+}
+
 LengthUnit unitNamed(const std::string& name) {
   const auto unit = lengthUnitNamed(name);
-  if (!unit) throw Unusable("unknown unit \"" + name + "\" (inch, mil or mm)");
+  if (!unit) throw Unusable("unknown unit \"" + printable(name) + "\" (inch, mil or mm)");
   return *unit;
 }
 
+// --help wins over every other argument, right or wrong.
 Options readOptions(const std::vector<std::string>& args) {
   Options options;
+  for (const std::string& arg : args) {
+    if (asksForHelp(arg)) {
+      options.help = true;
+      return options;
+    }
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
+    if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--units") {
       if (i + 1 == args.size()) throw Unusable("--units needs a unit (inch, mil or mm)");
       options.unit = unitNamed(args[++i]);
     } else if (arg.rfind("--units=", 0) == 0) {
       options.unit = unitNamed(arg.substr(8));
     } else if (arg.size() > 1 && arg[0] == '-') {
-      throw Unusable("unknown option \"" + arg + "\"");
+      throw Unusable("unknown option \"" + printable(arg) + "\"");
     } else if (options.file) {
       throw Unusable("more than one input file");
     } else {
@@ -61,102 +82,124 @@ Options readOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-std::string readAll(std::istream& stream) {
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+// The system's words for the error of the latest call, if it set one.
+std::string cause(int error) {
+  return error != 0 ? std::strerror(error) : "the cause is not known";
 }
 
-std::string inputText(const Options& options, std::istream& in) {
-  if (!options.file || *options.file == "-") return readAll(in);
-  std::ifstream file(*options.file, std::ios::binary);
-  if (!file) throw Unusable("cannot open " + *options.file + ": " + std::strerror(errno));
-  std::string text = readAll(file);
-  if (file.bad()) throw Unusable("cannot read " + *options.file + ": " + std::strerror(errno));
-  return text;
+// Writes `text` to `out` and empties it; throws WriteError when it fails.
+void emit(std::ostream& out, std::string& text) {
+  errno = 0;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  text.clear();
+  if (!out) throw WriteError("cannot write the results: " + cause(errno));
 }
 
-std::string inputName(const Options& options) {
-  return options.file && *options.file != "-" ? *options.file : "standard input";
-}
-
-// Reads the whole text once, so that text that is not CSV ends the run
-// before any output; returns the header's columns.
-ColumnMap checkedColumns(const std::string& text, const std::string& name) {
+// The header's columns; a header that cannot be used ends the run.
+ColumnMap readHeader(CsvReader& reader, const std::string& name) {
+  CsvRecord header;
+  if (!reader.next(header)) throw Unusable(name + " is empty: no header");
+  if (!header.broken.empty()) {
+    throw Unusable(name + " is not CSV: line " + std::to_string(header.line) + ": " +
+                   header.broken);
+  }
   try {
-    CsvReader reader(text);
-    CsvRecord header;
-    if (!reader.next(header)) throw Unusable(name + " is empty: no header");
-    std::optional<ColumnMap> columns;
-    try {
-      columns.emplace(header.cells);
-    } catch (const HeaderError& e) {
-      throw Unusable(name + ": header: " + e.what());
-    }
-    CsvRecord record;
-    while (reader.next(record)) {
-    }
-    return *columns;
-  } catch (const CsvError& e) {
-    throw Unusable(name + " is not CSV: line " + std::to_string(e.line()) + ": " + e.what());
+    return ColumnMap(header.cells);
+  } catch (const HeaderError& e) {
+    throw Unusable(name + ": header: " + e.what());
   }
 }
 
-// Writes the header and a row for every record after the input's header;
-// returns whether every row was computed.
-bool writeRows(const std::string& input, const ColumnMap& columns, LengthUnit unit,
-               std::ostream& out) {
-  bool allComputed = true;
-  std::string text = resultHeader();
-  CsvReader reader(input);
-  CsvRecord record;
-  reader.next(record);  // the header
-  while (reader.next(record)) {
-    if (isBlankRecord(record)) continue;
-    const LineRow row = readLineRow(record, columns, unit);
-    const std::string where = "row " + std::to_string(record.line) + ": ";
-    if (!row.problem.empty()) {
-      appendResultRow(text, row.used, nullptr, where + row.problem);
-      allComputed = false;
-    } else {
-      const ComputedRow computed = computeLineRow(row.used);
-      const bool complete = computed.problem.empty();
-      appendResultRow(text, row.used, computed.analysed ? &computed.results : nullptr,
-                      complete ? "ok" : where + computed.problem);
-      allComputed = allComputed && complete;
-    }
-    if (text.size() >= flushSize) {
-      out << text;
-      text.clear();
-    }
+// The row of one record after the header; returns whether it was computed.
+bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& columns,
+               LengthUnit unit) {
+  const std::string where = "row " + std::to_string(record.line) + ": ";
+  if (!record.broken.empty()) {
+    appendResultRow(text, RowInputs{}, nullptr, unit, where + "not CSV: " + record.broken);
+    return false;
   }
-  out << text;
+  LineRow row = readLineRow(record, columns, unit);
+  if (!row.problem.empty()) {
+    appendResultRow(text, row.used, nullptr, unit, where + row.problem);
+    return false;
+  }
+  const ComputedRow computed = computeLineRow(row.used, unit);
+  if (!computed.analysed) {
+    appendResultRow(text, row.used, nullptr, unit, where + computed.problem);
+    return false;
+  }
+  const auto nonFinite = firstNonFiniteResult(row.used, computed.results, unit);
+  const std::string status = nonFinite ? where + *nonFinite +
+                                             " is not a finite number: the line lies outside the " +
+                                             "models' range"
+                                       : "ok";
+  appendResultRow(text, row.used, &computed.results, unit, status);
+  return !nonFinite;
+}
+
+// Reads, computes and writes the rows one by one, a piece of output at a
+// time; returns whether every row was computed. The rows before a read
+// error are written.
+bool writeRows(CsvReader& reader, const ColumnMap& columns, LengthUnit unit, std::ostream& out) {
+  bool allComputed = true;
+  std::string text = resultHeader(unit);
+  CsvRecord record;
+  try {
+    while (reader.next(record)) {
+      if (record.broken.empty() && isBlankRecord(record)) continue;
+      allComputed = appendRow(text, record, columns, unit) && allComputed;
+      if (text.size() >= flushSize) emit(out, text);
+    }
+  } catch (const InputError&) {
+    emit(out, text);
+    throw;
+  }
+  emit(out, text);
   return allComputed;
+}
+
+int run(const Options& options, std::istream& in, std::ostream& out) {
+  std::ifstream file;
+  std::istream* stream = &in;
+  std::string name = "standard input";
+  if (options.file && *options.file != "-") {
+    name = printable(*options.file);
+    errno = 0;
+    file.open(*options.file, std::ios::binary);
+    if (!file) throw InputError("cannot open " + name + ": " + cause(errno));
+    stream = &file;
+  }
+  InputBytes bytes(*stream, name);
+  CsvReader reader(bytes);
+  const ColumnMap columns = readHeader(reader, name);
+  return writeRows(reader, columns, options.unit, out) ? 0 : 1;
 }
 
 }  // namespace
 
 int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  Options options;
   try {
-    options = readOptions(args);
-    if (options.help) {
-      out << usageText() << std::flush;
+    const Options options = readOptions(args);
+    if (options.help || options.version) {
+      std::string text = options.help ? usageText() : versionText();
+      emit(out, text);
       return 0;
     }
-    const std::string text = inputText(options, in);
-    const ColumnMap columns = checkedColumns(text, inputName(options));
-    const bool allComputed = writeRows(text, columns, options.unit, out);
-    out.flush();
-    if (!out) {
-      err << "veltramond-batch: the results could not be written\r\n";
-      return 2;
-    }
-    return allComputed ? 0 : 1;
+    return run(options, in, out);
   } catch (const Unusable& e) {
-    err << "veltramond-batch: " << e.what() << "\r\n"
-        << "Try 'veltramond-batch --help' for the columns and options.\r\n";
-    return 2;
+    err << program << e.what() << "\n"
+        << "Try 'veltramond-batch --help' for the columns and options.\n";
+  } catch (const InputError& e) {
+    err << program << e.what() << "\n";
+  } catch (const WriteError& e) {
+    err << program << e.what() << "\n";
+  } catch (const std::exception& e) {  // no memory, or a fault of the program
+    err << program << "stopped: " << e.what() << "\n";
   }
+  err.flush();
+  return 2;
 }
 
 }  // namespace veltramond::batch

@@ -1,50 +1,57 @@
 // Comma-separated text as spreadsheets write it: records ended by LF, CR LF
-// or CR, cells separated by commas, a cell in double quotes may hold commas,
-// line ends and doubled quotes. Empty lines are no records.
+// or CR, cells separated by commas, a cell in double quotes may hold commas
+// and doubled quotes. Empty lines are no records. Unlike RFC 4180 a quoted
+// cell may not hold a line end: every record is one line.
+//
+// A record that breaks this grammar (a stray quote, a quoted cell not
+// closed on its line, a NUL byte, a record longer than longestRecord bytes)
+// is returned as broken, and reading goes on at the next line: one bad line
+// costs one record, and every record is one line of the input.
 #pragma once
 
-#include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/input_bytes.h"
+
 namespace veltramond::batch {
 
+// The most bytes of a record, its line end left out: far more than any line
+// of a table of lines needs; it bounds the memory a record can take.
+inline constexpr std::size_t longestRecord = 16384;
+
 struct CsvRecord {
-  int line = 0;  // the input line the record starts on, from 1
+  std::int64_t line = 0;  // the input line of the record, from 1
   std::vector<std::string> cells;
+  std::string broken;  // why the record is not CSV, or empty; its cells are then incomplete
 };
 
-// Text that cannot be read as comma-separated values.
-class CsvError : public std::runtime_error {
- public:
-  CsvError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
-  int line() const { return line_; }
-
- private:
-  int line_;
-};
-
-// The records of `text` one by one (a leading UTF-8 byte-order mark is
-// skipped). Throws CsvError for a stray or unclosed quote or a NUL byte.
+// The records of an input one by one (a leading UTF-8 byte-order mark is
+// skipped).
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text);
+  explicit CsvReader(InputBytes& input) : input_(input) {}
 
-  // The next record into `record`; false at the end of the text.
+  // The next record into `record`; false at the end of the input. Throws
+  // InputError when the input cannot be read.
   bool next(CsvRecord& record);
 
  private:
-  bool atEnd() const { return pos_ >= text_.size(); }
-  char peek() const { return text_[pos_]; }
+  void take();
+  // The record holds longestRecord bytes: one more breaks it.
+  bool full() const { return recordBytes_ >= longestRecord; }
   bool lineEnd();
-  std::string nextCell();
-  std::string quotedCell();
+  const char* readRecord(CsvRecord& record);
+  const char* plainCell(std::string& cell);
+  const char* quotedCell(std::string& cell);
+  void skipLine();
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-  bool quoted_ = false;  // the record's latest cell was quoted
+  InputBytes& input_;
+  bool started_ = false;
+  std::int64_t line_ = 1;
+  std::size_t recordBytes_ = 0;
 };
 
 // All records of `text`, as CsvReader reads them.

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "text/printable_text.h"
+
 namespace veltramond::batch {
 
 namespace {
@@ -42,11 +44,11 @@ ColumnMap::ColumnMap(const std::vector<std::string>& header) : width_(header.siz
       if (column.name == name) found = &column;
     }
     if (found == nullptr) {
-      throw HeaderError("unknown column \"" + std::string(trimmed(header[cell])) +
+      throw HeaderError("unknown column \"" + printable(trimmed(header[cell])) +
                         "\" (the columns are er, h1, h2, t, w, z, f, tand, sigma, roughness)");
     }
     auto& at = cells_[static_cast<std::size_t>(found->input)];
-    if (at.has_value()) throw HeaderError("column \"" + name + "\" appears twice");
+    if (at.has_value()) throw HeaderError("column \"" + printable(name) + "\" appears twice");
     at = cell;
   }
   if (!cellOf(Input::w) && !cellOf(Input::z)) {

@@ -1,11 +1,26 @@
 #include "batch/length_units.h"
 
+#include "batch/shortest_float.h"
+#include "models/physical_constants.h"
+
 namespace veltramond::batch {
 
 namespace {
 
 constexpr float milsPerInch = 1000.0f;
-constexpr float mmPerInch = 25.4f;
+
+// The unit in inches' multiples: 1 for inch itself.
+float unitsPerInch(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::mil:
+      return milsPerInch;
+    case LengthUnit::mm:
+      return mmPerInch;
+    case LengthUnit::inch:
+      break;
+  }
+  return 1.0f;
+}
 
 }  // namespace
 
@@ -16,16 +31,37 @@ std::optional<LengthUnit> lengthUnitNamed(std::string_view name) {
   return std::nullopt;
 }
 
-float toInches(float length, LengthUnit unit) {
+std::string_view unitSuffix(LengthUnit unit) {
   switch (unit) {
     case LengthUnit::mil:
-      return length / milsPerInch;
+      return "mil";
     case LengthUnit::mm:
-      return length / mmPerInch;
+      return "mm";
     case LengthUnit::inch:
       break;
   }
-  return length;
+  return "in";
+}
+
+std::string_view unitWord(LengthUnit unit) {
+  return unit == LengthUnit::inch ? "inch" : unitSuffix(unit);
+}
+
+// In inches the factor is 1, and every conversion gives back its value.
+float toInches(float length, LengthUnit unit) {
+  return length / unitsPerInch(unit);
+}
+
+float fromInches(float inches, LengthUnit unit) {
+  return inches * unitsPerInch(unit);
+}
+
+float perUnit(float perInch, LengthUnit unit) {
+  return perInch / unitsPerInch(unit);
+}
+
+std::string lengthText(float inches, LengthUnit unit) {
+  return shortestFixed(fromInches(inches, unit)) + " " + std::string(unitWord(unit));
 }
 
 }  // namespace veltramond::batch

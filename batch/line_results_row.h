@@ -4,28 +4,33 @@
 
 #include <string>
 
+#include "batch/length_units.h"
 #include "batch/line_row.h"
 #include "design/line_analysis.h"
+#include "design/line_design.h"
 #include "design/sensitivities.h"
 
 namespace veltramond::batch {
 
 struct LineResults {
-  float w = 0;                // the width analysed (given or synthesised), inch
-  StaticLine statics;         // static model
-  DispersiveLine dispersion;  // at f
-  LineLosses losses;          // at f
-  ModeCutoffs cutoffs;
+  LineDesign line;              // as the models took it
+  float f = 0;                  // GHz
+  float w = 0;                  // the width analysed (given or synthesised), inch
+  StaticLine statics;           // static model
+  DispersiveLine dispersion;    // at f
+  LineLosses losses;            // at f
+  ModeCutoffs cutoffs;          // the TE cutoff without the report's cap
   Sensitivities sensitivities;  // of the dispersive impedance at f
 };
 
 struct ComputedRow {
   bool analysed = false;  // the line was analysed: `results` hold its values
   LineResults results;
-  std::string problem;  // empty when the results are complete and finite
+  std::string problem;  // why the line was not analysed, or empty
 };
 
-// Computes the line of a row read without problems.
-ComputedRow computeLineRow(const RowInputs& used);
+// Computes the line of a row read without problems; a synthesised width
+// becomes the row's w, as used and as shown. `unit` is the run's unit.
+ComputedRow computeLineRow(RowInputs& used, LengthUnit unit);
 
 }  // namespace veltramond::batch

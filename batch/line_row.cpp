@@ -1,28 +1,17 @@
 #include "batch/line_row.h"
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <string_view>
-#include <system_error>
 
+#include "batch/cell_number.h"
 #include "batch/shortest_float.h"
+#include "design/entry_limits.h"
+#include "text/printable_text.h"
 
 namespace veltramond::batch {
 
 namespace {
 
-// The dialog's limits, inch and ohm.
-constexpr float smallestH1 = 0.001f;      // h1 must lie above it
-constexpr float smallestWidth = 0.0009f;  // w must lie above it
-constexpr float smallestZ = 5.0f;         // z must be at least this
-constexpr float smallestEr = 1.0f;
-
-// Defaults: a 1-ounce copper strip of 5 micro-inches roughness, a lossless
-// substrate.
-constexpr float defaultT = 0.0014f;
-constexpr float defaultSigma = 58000000.0f;
-constexpr float defaultRoughness = 5.0f;
+// A lossless substrate unless a loss tangent is given.
 constexpr float defaultTand = 0.0f;
 
 // Height of the stand-in cover of a line without one, in substrate heights:
@@ -33,38 +22,20 @@ bool isLength(Input input) {
   return input == Input::h1 || input == Input::h2 || input == Input::t || input == Input::w;
 }
 
-enum class Reading { number, empty, unreadable, outOfRange };
-
-// The nearest float to the decimal number `text` (an optional sign, digits
-// with an optional point, an optional exponent).
-Reading readNumber(std::string_view text, float& value) {
-  if (text.empty()) return Reading::empty;
-  // from_chars takes a minus sign but no plus sign, and no blanks
-  const bool plus = text.front() == '+';
-  if (plus) text.remove_prefix(1);
-  const bool signOk = !text.empty() && (text.front() != '-' || !plus);
-  if (!signOk || std::isspace(static_cast<unsigned char>(text.front())) != 0) {
-    return Reading::unreadable;
-  }
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) return Reading::outOfRange;
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return Reading::unreadable;
-  return Reading::number;
-}
-
 class RowReader {
  public:
   RowReader(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit)
       : record_(record), columns_(columns), unit_(unit) {}
 
   LineRow read() {
-    if (record_.cells.size() != columns_.width()) {
+    const bool whole = record_.cells.size() == columns_.width();
+    if (!whole) {
       problem(std::to_string(record_.cells.size()) + " cells where the header has " +
               std::to_string(columns_.width()));
-      return std::move(row_);
     }
     for (const InputColumn& column : inputColumns()) readInput(column);
+    // a row of another width shows the inputs it has, and is not completed
+    if (!whole) return std::move(row_);
     applyDefaults();
     checkLimits();
     return std::move(row_);
@@ -76,48 +47,62 @@ class RowReader {
     row_.problem += text;
   }
 
+  // The cell of `input` in this record, if the header has it and the record
+  // reaches it.
+  std::optional<std::string_view> cellOf(Input input) const {
+    const auto cell = columns_.cellOf(input);
+    if (!cell || *cell >= record_.cells.size()) return std::nullopt;
+    return trimmed(record_.cells[*cell]);
+  }
+
   void readInput(const InputColumn& column) {
-    const auto cell = columns_.cellOf(column.input);
-    if (!cell) return;
-    const std::string_view text = trimmed(record_.cells[*cell]);
+    const auto text = cellOf(column.input);
+    if (!text) return;
     float value = 0.0f;
-    switch (readNumber(text, value)) {
-      case Reading::number:
-        row_.used[column.input] = isLength(column.input) ? toInches(value, unit_) : value;
+    const Reading reading = readNumber(*text, value);
+    if (reading == Reading::number) {
+      row_.used.set(column.input, isLength(column.input) ? toInches(value, unit_) : value, value);
+      return;
+    }
+    if (reading == Reading::empty) return;
+    const std::string quoted = std::string(column.name) + " \"" + printable(*text) + "\"";
+    switch (reading) {
+      case Reading::tooLarge:
+        problem(quoted + " is too large for single precision");
         break;
-      case Reading::empty:
+      case Reading::tooSmall:
+        problem(quoted + " is too small for single precision (it is not 0)");
         break;
-      case Reading::unreadable:
-        problem(std::string(column.name) + " \"" + std::string(text) + "\" is not a number");
-        break;
-      case Reading::outOfRange:
-        problem(std::string(column.name) + " \"" + std::string(text) +
-                "\" is beyond single precision");
+      default:
+        problem(quoted + " is not a number");
         break;
     }
   }
 
   // The column is there and its cell is not blank (readable or not).
   bool filled(Input input) const {
-    const auto cell = columns_.cellOf(input);
-    return cell && !trimmed(record_.cells[*cell]).empty();
+    const auto text = cellOf(input);
+    return text && !text->empty();
   }
 
   // An optional input left out or blank takes its default.
   void fillDefault(Input input, float value) {
-    if (!filled(input)) row_.used[input] = value;
+    if (!filled(input))
+      row_.used.set(input, value, isLength(input) ? fromInches(value, unit_) : value);
   }
 
   void applyDefaults() {
     RowInputs& u = row_.used;
-    fillDefault(Input::t, defaultT);
+    fillDefault(Input::t, entry::defaultThicknessInch);
     fillDefault(Input::tand, defaultTand);
-    fillDefault(Input::sigma, defaultSigma);
-    fillDefault(Input::roughness, defaultRoughness);
+    fillDefault(Input::sigma, entry::defaultConductivitySPerM);
+    fillDefault(Input::roughness, entry::defaultRoughnessMicroInch);
     // a strip without thickness has no conductor loss data
     if (u[Input::t] == 0.0f) {
-      u[Input::sigma] = 0.0f;
-      u[Input::roughness] = 0.0f;
+      for (Input metal : {Input::sigma, Input::roughness}) {
+        u.values[static_cast<std::size_t>(metal)] = 0.0f;
+        u.shown[static_cast<std::size_t>(metal)].reset();
+      }
     }
   }
 
@@ -125,7 +110,12 @@ class RowReader {
     if (!filled(input)) problem(std::string(name) + " is missing");
   }
 
-  static std::string inches(float value) { return shortestFixed(value) + " inch"; }
+  // A length input as read, in the run's unit; a limit in inches, as the
+  // dialog sets it.
+  std::string length(Input input) const {
+    return shortestFixed(*row_.used.shownValue(input)) + " " + std::string(unitWord(unit_));
+  }
+  static std::string length(float inches) { return shortestFixed(inches) + " inch"; }
 
   void checkLimits() {
     const RowInputs& u = row_.used;
@@ -137,28 +127,31 @@ class RowReader {
     if (hasW && hasZ) problem("both w and z are given: give a width or an impedance");
     if (!hasW && !hasZ) problem("neither w nor z is given");
 
-    if (const auto er = u[Input::er]; er && !(*er >= smallestEr)) {
+    if (const auto er = u[Input::er]; er && !(*er >= entry::smallestEr)) {
       problem("er " + shortestFixed(*er) + " is below 1");
     }
     const auto h1 = u[Input::h1];
-    if (h1 && !(*h1 > smallestH1)) problem("h1 " + inches(*h1) + " is not above 0.001 inch");
+    if (h1 && !(*h1 > entry::smallestH1Inch)) {
+      problem("h1 " + length(Input::h1) + " is not above " + length(entry::smallestH1Inch));
+    }
     if (const auto h2 = u[Input::h2]; h2 && h1 && !(*h2 >= *h1)) {
-      problem("h2 " + inches(*h2) + " is below h1 " + inches(*h1));
+      problem("h2 " + length(Input::h2) + " is below h1 " + length(Input::h1));
     }
     // the typed thickness of the dialog; its default is taken unchecked,
     // as the dialog's thickness menu takes it
     if (const auto t = u[Input::t]; t && filled(Input::t)) {
-      if (*t < 0.0f) problem("t " + inches(*t) + " is negative");
-      if (h1 && *t > *h1) problem("t " + inches(*t) + " is above h1 " + inches(*h1));
+      if (*t < 0.0f) problem("t " + length(Input::t) + " is negative");
+      if (h1 && *t > *h1) problem("t " + length(Input::t) + " is above h1 " + length(Input::h1));
     }
-    if (const auto w = u[Input::w]; w && !(*w > smallestWidth)) {
-      problem("w " + inches(*w) + " is not above 0.0009 inch");
+    if (const auto w = u[Input::w]; w && !(*w > entry::smallestWidthInch)) {
+      problem("w " + length(Input::w) + " is not above " + length(entry::smallestWidthInch));
     }
-    if (const auto z = u[Input::z]; z && !(*z >= smallestZ)) {
+    if (const auto z = u[Input::z]; z && !(*z >= entry::smallestImpedanceOhm)) {
       problem("z " + shortestFixed(*z) + " ohm is below 5 ohm");
     }
-    if (const auto f = u[Input::f]; f && *f < 0.0f)
+    if (const auto f = u[Input::f]; f && *f < 0.0f) {
       problem("f " + shortestFixed(*f) + " GHz is negative");
+    }
     if (const auto tand = u[Input::tand]; tand && *tand < 0.0f) {
       problem("tand " + shortestFixed(*tand) + " is negative");
     }
@@ -199,9 +192,7 @@ LineDesign lineDesignOf(const RowInputs& used) {
   line.t = used[Input::t].value_or(0.0f);
   line.lossTangent = used[Input::tand].value_or(0.0f);
   line.conductivitySPerM = used[Input::sigma].value_or(0.0f);
-  // micro-inches to inches, then inches to metres, as the dialog converts
-  const float srInches = used[Input::roughness].value_or(0.0f) * 0.000001f;
-  line.roughnessM = srInches * 2.54f / 100.0f;
+  line.roughnessM = entry::roughnessMetres(used[Input::roughness].value_or(0.0f));
   return line;
 }
 

@@ -13,16 +13,29 @@
 
 namespace veltramond::batch {
 
-// The inputs as used: lengths in inches, f in GHz, sigma in S/m, roughness in
-// micro-inches; defaults filled in. An input that is missing or unreadable,
-// or h2 of a line without cover, has no value.
+// The inputs of a row, each twice:
+//   - as used: lengths in inches, f in GHz, sigma in S/m, roughness in
+//     micro-inches; defaults filled in;
+//   - as shown in the output: a number as read (a length in the run's
+//     unit), a default in the run's unit.
+// An input that is missing or unreadable has neither. So has h2 of a line
+// without cover; sigma and roughness of a strip of thickness 0 are used as
+// 0 (no conductor loss) and shown as nothing.
 struct RowInputs {
   std::array<std::optional<float>, inputCount> values{};
+  std::array<std::optional<float>, inputCount> shown{};
 
-  std::optional<float> operator[](Input input) const {
+  const std::optional<float>& operator[](Input input) const {
     return values[static_cast<std::size_t>(input)];
   }
-  std::optional<float>& operator[](Input input) { return values[static_cast<std::size_t>(input)]; }
+  const std::optional<float>& shownValue(Input input) const {
+    return shown[static_cast<std::size_t>(input)];
+  }
+  // Sets the input as used and as shown.
+  void set(Input input, float used, float asShown) {
+    values[static_cast<std::size_t>(input)] = used;
+    shown[static_cast<std::size_t>(input)] = asShown;
+  }
 };
 
 struct LineRow {
@@ -33,7 +46,8 @@ struct LineRow {
 // Whether every cell of `record` is blank: a spreadsheet's empty row.
 bool isBlankRecord(const CsvRecord& record);
 
-// Reads `record` by `columns`, its lengths in `unit`.
+// Reads `record` by `columns`, its lengths in `unit`. A record whose cell
+// count differs from the header's has the inputs of the cells it has.
 LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit);
 
 // The line of a row without problems. A line without cover gets one a

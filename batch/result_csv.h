@@ -1,21 +1,29 @@
 // The batch output: one CSV header, then one row per input line with the
-// inputs as used, the results and a status.
+// inputs as shown, the results and a status; the columns are those of
+// batch/output_columns.h.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "batch/length_units.h"
 #include "batch/line_results_row.h"
 #include "batch/line_row.h"
 
 namespace veltramond::batch {
 
-// The header line, ended by CR LF.
-std::string resultHeader();
+// The header line for a run in `unit`, ended by CR LF.
+std::string resultHeader(LengthUnit unit);
+
+// The header name of the first result of `results` that is not a finite
+// number, or none.
+std::optional<std::string> firstNonFiniteResult(const RowInputs& used, const LineResults& results,
+                                                LengthUnit unit);
 
 // Appends the row of one line to `text`, ended by CR LF. `results` is null
 // when nothing was computed; `status` is "ok" or what went wrong.
 void appendResultRow(std::string& text, const RowInputs& used, const LineResults* results,
-                     const std::string& status);
+                     LengthUnit unit, const std::string& status);
 
 // A cell as CSV writes it: in double quotes, quotes doubled, when it holds a
 // comma, a quote or a line end.

@@ -1,51 +1,82 @@
 #include "batch/usage.h"
 
+#include <string_view>
+
 #include "batch/input_columns.h"
+#include "batch/output_columns.h"
 
 namespace veltramond::batch {
 
+namespace {
+
+constexpr std::size_t helpColumn = 20;  // where the explanations start
+constexpr std::size_t lineWidth = 79;
+
+// "  NAME" and its explanation from column 20, wrapped at word ends; a name
+// that reaches column 20 stands on a line of its own.
+std::string entry(const std::string& name, std::string_view help) {
+  std::string text;
+  std::string line = "  " + name;
+  if (line.size() >= helpColumn) {
+    text += line + "\n";
+    line.clear();
+  }
+  line.resize(helpColumn, ' ');
+  bool lineEmpty = true;
+  while (!help.empty()) {
+    const auto space = help.find(' ');
+    const std::string_view word = help.substr(0, space);
+    help.remove_prefix(space == std::string_view::npos ? help.size() : space + 1);
+    if (!lineEmpty && line.size() + 1 + word.size() > lineWidth) {
+      text += line + "\n";
+      line = std::string(helpColumn, ' ');
+      lineEmpty = true;
+    }
+    if (!lineEmpty) line += ' ';
+    line += word;
+    lineEmpty = false;
+  }
+  return text + line + "\n";
+}
+
+}  // namespace
+
 std::string usageText() {
   std::string text =
-      "Usage: veltramond-batch [--units inch|mil|mm] [INPUT.csv]\r\n"
-      "\r\n"
-      "Reads a CSV of microstrip lines (standard input when no file is named, or\r\n"
-      "for -) and writes one CSV row of results per line to standard output.\r\n"
-      "\r\n"
-      "Input columns, by header name in any order (lengths in the --units unit,\r\n"
-      "inch by default; a row gives w or z):\r\n";
+      "Usage: veltramond-batch [--units inch|mil|mm] [INPUT.csv]\n"
+      "       veltramond-batch --help | --version\n"
+      "\n"
+      "Reads a CSV of microstrip lines (standard input when no file is named, or\n"
+      "for -) and writes one CSV row of results per line to standard output.\n"
+      "\n"
+      "Input columns, by header name in any order (lengths in the --units unit,\n"
+      "inch by default; a row gives w or z):\n";
   for (const InputColumn& column : inputColumns()) {
-    std::string name = "  " + std::string(column.name);
+    std::string name(column.name);
     if (!column.unit.empty()) name += " (" + std::string(column.unit) + ")";
-    constexpr std::size_t indent = 20;
-    if (name.size() >= indent) name += "\r\n" + std::string(indent, ' ');
-    name.resize(name.size() < indent ? indent : name.size(), ' ');
-    text += name + std::string(column.meaning) + "\r\n";
+    text += entry(name, column.meaning);
   }
   text +=
-      "\r\n"
-      "Output columns (lengths in inches, losses positive, in dB per inch):\r\n"
-      "  er, h1_in, h2_in, t_in, f_ghz, tand, sigma_s_per_m, roughness_uin, z_ohm\r\n"
-      "                    the inputs as used (h2 empty: no cover; sigma and\r\n"
-      "                    roughness are 0 for a strip of thickness 0)\r\n"
-      "  w_in              strip width, given or synthesised\r\n"
-      "  w_over_h1         W/H1\r\n"
-      "  zo_ohm, ef        static impedance and effective dielectric constant\r\n"
-      "  zof_ohm, eff      impedance and effective dielectric constant at f\r\n"
-      "  loss_conductor_db_per_in, loss_dielectric_db_per_in,\r\n"
-      "  loss_radiation_db_per_in, loss_total_db_per_in\r\n"
-      "                    losses at f\r\n"
-      "  q_unloaded        unloaded Q at f\r\n"
-      "  wavelength_in     free-space wavelength at f\r\n"
-      "  te_cutoff_ghz, tm_cutoff_ghz\r\n"
-      "                    cutoffs of the first TE and TM higher-order modes\r\n"
-      "  sens_h2, sens_w, sens_h1, sens_t, sens_er\r\n"
-      "                    normalised sensitivities of zof to H2, W, H1, T, Er\r\n"
-      "  status            ok, or \"row N: \" and what went wrong\r\n"
-      "\r\n"
-      "Exit status: 0 when every row was computed, 1 when a row failed, 2 when\r\n"
-      "the input cannot be used at all (not CSV, an unknown column, neither w\r\n"
-      "nor z, an unreadable file, a bad option).\r\n";
+      "\n"
+      "Output columns, CSV with CR LF line ends. Named here for --units inch; with\n"
+      "--units mil or mm the lengths are in that unit and their names end in _mil\n"
+      "or _mm, and the losses are in dB per mil or per mm. An empty cell has no\n"
+      "value; nan, inf and -inf are results that are not finite numbers:\n";
+  for (const OutputColumn& column : outputColumns()) {
+    text += entry(columnName(column, LengthUnit::inch), column.help);
+  }
+  text += entry("status", "ok, or \"row N: \" and what went wrong");
+  text +=
+      "\n"
+      "Exit status: 0 when every row was computed, 1 when a row failed, 2 when\n"
+      "the input cannot be used at all (not CSV, an unknown column, neither w\n"
+      "nor z, a bad option; nothing is written) or cannot be read, or the\n"
+      "results cannot be written.\n";
   return text;
+}
+
+std::string versionText() {
+  return "veltramond-batch (Veltramond) 1.3\n";
 }
 
 }  // namespace veltramond::batch

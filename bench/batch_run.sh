@@ -5,6 +5,10 @@
 # interactive program's impedance analysis of 100,000 widths. The three runs
 # alternate, three rounds; the best wall time of each counts.
 #
+# Then the peak memory (maximum resident set, from /usr/bin/time) and the
+# time of one run on 10,000 and on 1,000,000 rows, nine analysis rows to one
+# synthesis row: the rows are streamed, so the peak must not grow with them.
+#
 #   bash bench/batch_run.sh [BUILD_DIR]      (default: build-bench, Release)
 #
 # Needs /usr/bin/time (Debian: time).
@@ -78,4 +82,32 @@ for name in analysis synthesis interactive; do
   [[ $name == interactive ]] && label="veltramond, impedance analysis"
   printf '%-34s %8s %8s %12.0f\n' "$label" "${rows[$name]}" "${best[$name]}" \
     "$(awk -v n="${rows[$name]}" -v s="${best[$name]}" 'BEGIN { print n / s }')"
+done
+
+# Peak memory against the number of rows: the same mix of lines, every tenth
+# row a synthesis.
+scaled_rows() {  # count
+  awk -v n="$1" 'BEGIN {
+  print "er,h1,h2,t,f,tand,w,z"
+  for (i = 0; i < n; i++) {
+    s = i % 3; w = 0.001 + (i % 1000) * 0.0002; f = 1 + (i % 40) * 0.5; z = 20 + (i % 101)
+    if (i % 10 == 9) { wz = "," z } else { wz = (s == 1 ? 2 * w : w) "," }
+    if (s == 0) printf "9.8,0.025,0.25,0.0014,%g,0.0002,%s\n", f, wz
+    if (s == 1) printf "4.4,0.0625,,0.0014,%g,0.02,%s\n", f, wz
+    if (s == 2) printf "2.2,0.01,0.1,0,%g,0.0009,%s\n", f, wz
+  }
+}'
+}
+echo
+printf '%-34s %9s %8s %12s %10s\n' "run (every tenth row a synthesis)" rows "wall s" "rows/s" "peak MiB"
+for n in 10000 1000000; do
+  scaled_rows "$n" >"$work/scaled.csv"
+  /usr/bin/time -f '%e %M' -o "$work/time.txt" \
+    "$build/batch/veltramond-batch" "$work/scaled.csv" >"$work/scaled.out" || [[ $? == 1 ]]
+  read -r wall peak_kib <"$work/time.txt"
+  written=$(($(wc -l <"$work/scaled.out") - 1))
+  if ((written != n)); then echo "error: $written rows written for $n" >&2; exit 1; fi
+  printf '%-34s %9s %8s %12.0f %10.1f\n' "veltramond-batch" "$n" "$wall" \
+    "$(awk -v n="$n" -v s="$wall" 'BEGIN { print n / s }')" \
+    "$(awk -v k="$peak_kib" 'BEGIN { print k / 1024 }')"
 done

@@ -12,6 +12,11 @@ LineAnalysis analyseLine(const LineDesign& line, float f, float w) {
   return a;
 }
 
+float uncappedTeCutoffGhz(const LineDesign& line, float w) {
+  const StaticLine s = staticLine(line.er, line.h1, line.h2, line.t, w);
+  return teCutoffGhz(s.effectiveEr, line.er, line.h1, s.impedanceOhm);
+}
+
 ModeCutoffs analyseCutoffs(const LineDesign& line, float w) {
   const StaticLine s = staticLine(line.er, line.h1, line.h2, line.t, w);
   return modeCutoffs(s.effectiveEr, line.er, line.h1, s.impedanceOhm);

@@ -20,7 +20,11 @@ struct LineAnalysis {
 // the line of width w.
 LineAnalysis analyseLine(const LineDesign& line, float fGhz, float w);
 
-// The cutoffs of the first higher-order modes of the line of width w.
+// The cutoffs of the first higher-order modes of the line of width w, as the
+// reports show them.
 ModeCutoffs analyseCutoffs(const LineDesign& line, float w);
+
+// The TE cutoff of the line of width w without the reports' cap, GHz.
+float uncappedTeCutoffGhz(const LineDesign& line, float w);
 
 }  // namespace veltramond

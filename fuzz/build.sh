@@ -22,18 +22,18 @@ failed="$out/obj/failed.$$"
 while IFS= read -r src; do
   rel="${src#"$root"/}"
   obj="$out/obj/${rel//\//_}.o"
-  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{text,driver,input,models,design} -name '*.h' -newer "$obj" -print -quit)" ]]; then
+  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{text,driver,input,models,design,batch} -name '*.h' -newer "$obj" -print -quit)" ]]; then
     { "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
         mv "$obj.tmp.$$" "$obj" || touch "$failed"; } &
     while (( $(jobs -r | wc -l) >= $(nproc) )); do wait -n || true; done
   fi
   objs+=("$obj")
-done < <(find "$root"/text "$root"/driver "$root"/input "$root"/models "$root"/design -name '*.cpp' \
-           ! -path '*/driver/main.cpp' | sort)
+done < <(find "$root"/text "$root"/driver "$root"/input "$root"/models "$root"/design "$root"/batch \
+           -name '*.cpp' ! -path '*/driver/main.cpp' ! -path '*/batch/main.cpp' | sort)
 wait
 if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi
 
-for target in answer_reader_fuzz defaults_file_fuzz session_fuzz; do
+for target in answer_reader_fuzz defaults_file_fuzz session_fuzz batch_csv_fuzz; do
   bin="$out/$target"
   if [[ -f "$bin" && -z "$(find "${objs[@]}" "$root/fuzz" -newer "$bin" -name '*.[oh]*' -print -quit)"
         && ! "$root/fuzz/$target.cpp" -nt "$bin" ]]; then

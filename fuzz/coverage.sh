@@ -15,7 +15,8 @@ profdata="$(command -v llvm-profdata || command -v llvm-profdata-14)"
 cov="$(command -v llvm-cov || command -v llvm-cov-14)"
 
 mapfile -t sources < <(find "$root"/driver "$root"/input "$root"/models "$root"/design \
-                         -name '*.cpp' ! -path '*/driver/main.cpp' | sort)
+                         "$root"/batch -name '*.cpp' ! -path '*/driver/main.cpp' \
+                         ! -path '*/batch/main.cpp' | sort)
 flags=(-std=c++20 -O1 -g -ffp-contract=off -fno-fast-math -fprofile-instr-generate
        -fcoverage-mapping -fsanitize=fuzzer -I"$root")
 
@@ -28,7 +29,7 @@ for src in "${sources[@]}"; do
   objs+=("$obj")
 done
 bins=()
-for t in answer_reader defaults_file session; do
+for t in answer_reader defaults_file session batch_csv; do
   "$cxx" "${flags[@]}" "$root/fuzz/${t}_fuzz.cpp" "${objs[@]}" -o "$out/$t"
   corpora=("$root/fuzz/seeds/$t")
   [[ -d "$root/fuzz/corpus-work/$t" ]] && corpora+=("$root/fuzz/corpus-work/$t")

@@ -5,7 +5,8 @@
 #
 #   bash fuzz/run.sh SECONDS [TARGET...]
 #
-# TARGET is answer_reader, defaults_file or session (default: all three).
+# TARGET is answer_reader, defaults_file, session or batch_csv (default: all
+# four).
 # Prints each target's executions and exits non-zero if any target found a
 # crash, a sanitizer report, a failed property, a timeout or a memory blow-up;
 # the reproducer is then in fuzz/corpus-work/artifacts/TARGET/ and can be
@@ -19,12 +20,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: bash fuzz/run.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(answer_reader defaults_file session)
+[[ ${#targets[@]} -gt 0 ]] || targets=(answer_reader defaults_file session batch_csv)
 
 # FUZZ_NO_BUILD=1 runs the targets as built (for runs started side by side).
 if [[ -z "${FUZZ_NO_BUILD:-}" ]]; then bash "$root/fuzz/build.sh" "$root/build-fuzz" >/dev/null; fi
 
-declare -A max_len=([answer_reader]=1024 [defaults_file]=1024 [session]=4096)
+declare -A max_len=([answer_reader]=1024 [defaults_file]=1024 [session]=4096 [batch_csv]=4096)
 work="$root/fuzz/corpus-work"
 mkdir -p "$work/logs"
 # Scratch folders of the runs, in memory where the machine has /dev/shm.

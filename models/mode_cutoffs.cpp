@@ -14,6 +14,11 @@ constexpr float ceiling = 99.9999f;  // highest TE cutoff; TM cutoff of an air l
 
 }  // namespace
 
+float teCutoffGhz(float ef, float er, float h1, float zo) {
+  // a transverse resonance across the strip
+  return zo * std::sqrt(er / ef) / (2.0f * h1 * mu0NhPerInch);
+}
+
 ModeCutoffs modeCutoffs(float ef, float er, float h1, float zo) {
   // TM mode of the substrate; an air substrate has none
   float tmc = ceiling;
@@ -23,7 +28,7 @@ ModeCutoffs modeCutoffs(float ef, float er, float h1, float zo) {
   }
 
   // TE mode across the strip
-  float tec = zo * std::sqrt(er / ef) / (2.0f * h1 * mu0NhPerInch);
+  float tec = teCutoffGhz(ef, er, h1, zo);
   if (tec > ceiling) tec = ceiling;
 
   return {tec, tmc};

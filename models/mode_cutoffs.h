@@ -12,4 +12,8 @@ struct ModeCutoffs {
 // staticImpedanceOhm, on the substrate (er, h1).
 ModeCutoffs modeCutoffs(float staticEr, float er, float h1, float staticImpedanceOhm);
 
+// The TE cutoff as it is, without the cap at 99.9999 GHz that the reports'
+// field needs.
+float teCutoffGhz(float staticEr, float er, float h1, float staticImpedanceOhm);
+
 }  // namespace veltramond

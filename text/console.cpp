@@ -1,22 +1,13 @@
 #include "text/console.h"
 
 #include "text/answer_reader.h"
+#include "text/printable_text.h"
 #include "text/run_stop.h"
 
 namespace veltramond {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// The answer as it may be shown in an error report: control characters
-// are replaced, so that no typed byte can act on the user's terminal.
-std::string printable(std::string text) {
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = '?';
-  }
-  return text;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "text/printable_text.h"
 #include "text/run_stop.h"
 
 namespace veltramond {
@@ -28,7 +29,8 @@ StorageFile::~StorageFile() {
 void StorageFile::openFor(const std::string& name) {
   const std::filesystem::path path = dir_ / name;
   if (sameFile(path, guarded_)) {
-    throw RunStop("Storage file '" + name + "' cannot be opened: it is the defaults file");
+    throw RunStop("Storage file '" + printable(name) +
+                  "' cannot be opened: it is the defaults file");
   }
   struct stat info {};
   if (file_ != nullptr && ::stat(path.c_str(), &info) == 0 && info.st_dev == device_ &&
@@ -70,7 +72,7 @@ void StorageFile::fail(const char* what, int error) {
     std::fclose(file_);
     file_ = nullptr;
   }
-  throw RunStop("Storage file '" + name_ + "' " + what + ": " + std::strerror(error));
+  throw RunStop("Storage file '" + printable(name_) + "' " + what + ": " + std::strerror(error));
 }
 
 }  // namespace veltramond

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <ios>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "support/batch_run_fixture.h"
@@ -86,7 +94,8 @@ TEST(BatchRun, AFailedRowGetsEmptyResultsAndItsRowNumberTheOthersAreComputed) {
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[1].back(), "ok");
   EXPECT_EQ(rows[2].back(), "row 5: h1 0.0005 inch is not above 0.001 inch");
-  EXPECT_EQ(rows[3].back(), "row 6: z 200 ohm needs an unrealizable strip width");
+  EXPECT_EQ(rows[3].back().rfind("row 6: z 200 ohm needs an unrealizable strip width", 0), 0u)
+      << rows[3].back();
   EXPECT_EQ(rows[4].back(), "\"row 7: h1 \"\"x\"\" is not a number\"");
   EXPECT_EQ(rows[5].back(), "ok");
   for (std::size_t r = 2; r <= 4; ++r) {
@@ -121,26 +130,65 @@ TEST(BatchRun, AResultThatIsNotANumberFailsItsRowButIsShown) {
   const auto rows = outputCells(run.out);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].back(),
-            "row 2: zof is not a finite number: the line lies outside the models' range");
+            "row 2: zof_ohm is not a finite number: the line lies outside the models' range");
   EXPECT_EQ(rows[1][13], "nan");
   EXPECT_NE(rows[1][11], "");  // the static impedance is there
   EXPECT_EQ(rows[2].back(), "ok");
 }
 
-TEST(BatchRun, LengthsInMilOrMmAreEchoedInInches) {
+TEST(BatchRun, WithMilOrMmTheLengthsAndLossesOfTheOutputAreInThatUnit) {
   const auto inch = outputCells(runBatchOn("er,h1,w,f\n9.8,0.025,0.02,10\n").out);
   const auto mil = outputCells(runBatchOn("er,h1,w,f\n9.8,25,20,10\n", {"--units", "mil"}).out);
   const auto mm = outputCells(runBatchOn("er,h1,w,f\n9.8,0.635,0.508,10\n", {"--units=mm"}).out);
   ASSERT_EQ(mil.size(), 2u);
   ASSERT_EQ(mm.size(), 2u);
-  EXPECT_EQ(mil[0], inch[0]);  // the same header: inches
   EXPECT_EQ(mil[1].back(), "ok");
   EXPECT_EQ(mm[1].back(), "ok");
-  // within a rounding of the one division
-  EXPECT_NEAR(cellValue(mil[1][1]), 0.025f, 1e-8f);
-  EXPECT_NEAR(cellValue(mm[1][9]), 0.02f, 1e-8f);
-  // the impedance of the same line within a rounding of the conversion
-  EXPECT_NEAR(cellValue(mm[1][13]), cellValue(inch[1][13]), 1e-3f);
+  // every name that holds a length says its unit
+  for (std::size_t i = 0; i < kColumns; ++i) {
+    std::string name = inch[0][i];
+    for (const auto& [from, to] : {std::pair{"_in", "_mil"}}) {
+      if (name.size() > 3 && name.substr(name.size() - 3) == from) {
+        name = name.substr(0, name.size() - 3) + to;
+      }
+    }
+    EXPECT_EQ(mil[0][i], name);
+  }
+  for (const char* name : {"h1_mm", "h2_mm", "t_mm", "w_mm", "wavelength_mm",
+                           "loss_conductor_db_per_mm", "loss_total_db_per_mm"}) {
+    EXPECT_NE(std::find(mm[0].begin(), mm[0].end(), name), mm[0].end()) << name;
+  }
+  // the lengths typed are shown as typed; the default thickness in the unit
+  EXPECT_EQ(mm[1][1], "0.635");
+  EXPECT_EQ(mm[1][9], "0.508");
+  EXPECT_NEAR(cellValue(mil[1][3]), 1.4f, 1e-6f);
+  EXPECT_NEAR(cellValue(mm[1][3]), 0.03556f, 1e-7f);
+  // the same line: impedances alike, lengths and losses scaled by the unit
+  const auto value = [](const std::string& cell) { return static_cast<double>(cellValue(cell)); };
+  const auto near = [&](const std::string& cell, double expected, double relative) {
+    EXPECT_NEAR(value(cell), expected, std::fabs(expected) * relative) << cell;
+  };
+  // 25 and 20 mil are 0.025 and 0.02 inch to the bit: the same line, its
+  // losses per mil a thousandth of those per inch
+  EXPECT_EQ(mil[1][11], inch[1][11]);
+  for (std::size_t i = 15; i <= 18; ++i) {
+    EXPECT_EQ(cellValue(mil[1][i]), cellValue(inch[1][i]) / 1000.0f) << inch[0][i];
+  }
+  EXPECT_EQ(cellValue(mil[1][20]), cellValue(inch[1][20]) * 1000.0f);
+  // in mm the line differs from the inch one by the roundings of the
+  // conversion, which the loss model's differences of impedances magnify
+  for (std::size_t i : {11u, 13u}) near(mm[1][i], value(inch[1][i]), 1e-5);
+  for (std::size_t i = 15; i <= 18; ++i) near(mm[1][i], value(inch[1][i]) / 25.4, 1e-2);
+  near(mm[1][20], value(inch[1][20]) * 25.4, 1e-6);
+}
+
+TEST(BatchRun, ASynthesisedWidthIsGivenInTheRunsUnit) {
+  const auto inch = outputCells(runBatchOn("er,h1,z,f\n9.8,0.025,50,10\n").out);
+  const auto mm = outputCells(runBatchOn("er,h1,z,f\n9.8,0.635,50,10\n", {"--units", "mm"}).out);
+  ASSERT_EQ(mm.size(), 2u);
+  EXPECT_EQ(mm[1].back(), "ok");
+  const double inches = static_cast<double>(cellValue(inch[1][9]));
+  EXPECT_NEAR(static_cast<double>(cellValue(mm[1][9])), inches * 25.4, inches * 25.4e-4);
 }
 
 TEST(BatchRun, ReadsANamedFileOrStandardInputAlike) {
@@ -160,10 +208,39 @@ TEST(BatchRun, HelpNamesEveryColumnWithItsUnit) {
   for (const char* text :
        {"--units inch|mil|mm", "  er ", "  h1 (length)", "  h2 (length)", "  t (length)",
         "  w (length)", "  z (ohm)", "  f (GHz)", "  tand ", "  sigma (S/m)",
-        "  roughness (micro-inch)", "w_in", "zof_ohm", "loss_total_db_per_in", "q_unloaded",
-        "te_cutoff_ghz", "sens_er", "status", "Exit status"}) {
+        "  roughness (micro-inch)", "dB per mil or per mm", "Exit status"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   }
+  // every output column, by the name the header gives it
+  const std::string header = kOutputHeader;
+  for (std::size_t from = 0, comma = 0; from < header.size(); from = comma + 1) {
+    comma = std::min(header.find(',', from), header.size());
+    const std::string name = header.substr(from, comma - from);
+    const bool named = run.out.find("\n  " + name + " ") != std::string::npos ||
+                       run.out.find("\n  " + name + "\n") != std::string::npos;
+    EXPECT_TRUE(named) << name;
+  }
+  EXPECT_EQ(run.out.find('\r'), std::string::npos);  // LF line ends
+}
+
+TEST(BatchRun, HelpWinsOverEveryOtherArgument) {
+  const auto help = runBatchOn("", {"--help"});
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus", "--help"},
+                                               {"-h", "--units"},
+                                               {"--units", "cm", "-h"},
+                                               {"a.csv", "b.csv", "--help"},
+                                               {"--version", "--help"}}) {
+    const auto run = runBatchOn("", args);
+    EXPECT_EQ(run.status, 0) << args[0];
+    EXPECT_EQ(run.out, help.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(BatchRun, VersionIsOneLineEndedByLf) {
+  const auto run = runBatchOn("", {"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "veltramond-batch (Veltramond) 1.3\n");
 }
 
 struct UnusableCase {
@@ -181,19 +258,22 @@ TEST_P(BatchRunEndsAt, WithStatus2AndNoOutput) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.substr(run.err.size() - 2), "\r\n");
+  EXPECT_EQ(run.err.back(), '\n');
+  EXPECT_EQ(run.err.find('\r'), std::string::npos);  // LF line ends
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, BatchRunEndsAt,
     ::testing::Values(
-        // the unclosed quote comes after rows that could be computed
-        UnusableCase{"NotCsv",
-                     "er,h1,w,f\n9.8,0.025,0.02,10\n9.8,\"0.025,0.02,10\n",
+        UnusableCase{"HeaderNotCsv",
+                     "\n\ner,\"h1,w,f\n9.8,0.025,0.02,10\n",
                      {},
-                     "standard input is not CSV: line 3: a quoted cell is not closed"},
+                     "standard input is not CSV: line 3: a quoted cell is not closed on its line"},
         UnusableCase{"BinaryData", std::string("er,h1\0,w", 8), {}, "not CSV"},
         UnusableCase{"UnknownColumn", "er,h1,width,f\n", {}, "unknown column \"width\""},
+        UnusableCase{
+            "ControlCharacterInAColumnName", "er,h1,\x1b[2Jw,f\n", {}, "unknown column \"?[2Jw\""},
         UnusableCase{"RepeatedColumn", "er,h1,w,f,H1\n", {}, "column \"h1\" appears twice"},
         UnusableCase{"UnnamedColumn", "er,,w,f\n", {}, "column 2 of the header has no name"},
         UnusableCase{
@@ -202,11 +282,247 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"UnknownUnit", "er,h1,w,f\n", {"--units", "cm"}, "unknown unit \"cm\""},
         UnusableCase{"UnitMissing", "er,h1,w,f\n", {"--units"}, "--units needs a unit"},
         UnusableCase{"UnknownOption", "er,h1,w,f\n", {"-v"}, "unknown option \"-v\""},
+        UnusableCase{"ControlCharacterInAnOption", "", {"--\x1b[2J"}, "unknown option \"--?[2J\""},
+        UnusableCase{"ControlCharacterInAUnit", "", {"--units=\x1b"}, "unknown unit \"?\""},
         UnusableCase{"TwoFiles", "", {"a.csv", "b.csv"}, "more than one input file"},
         UnusableCase{"MissingFile",
                      "",
                      {"/nonexistent/lines.csv"},
-                     "cannot open /nonexistent/lines.csv: No such file or directory"}),
+                     "cannot open /nonexistent/lines.csv: No such file or directory\n"},
+        UnusableCase{"ControlCharacterInAFileName",
+                     "",
+                     {"/nonexistent/\x1b[2Jlines.csv"},
+                     "cannot open /nonexistent/?[2Jlines.csv: No such file or directory\n"},
+        UnusableCase{"Directory", "", {"/"}, "cannot read /: Is a directory\n"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// --- Bad input and failures of the streams ---------------------------------
+
+TEST(BatchRun, AFileOrInputThatCannotBeReadGivesOneMessageNamingItAndTheCause) {
+  testing::TempDir dir;
+  const std::string name = dir.path().string();
+  const auto directory = runBatchOn("", {name});
+  EXPECT_EQ(directory.status, 2);
+  EXPECT_EQ(directory.out, "");
+  EXPECT_EQ(directory.err, "veltramond-batch: cannot read " + name + ": Is a directory\n");
+  const auto missing = runBatchOn("", {name + "/lines.csv"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err,
+            "veltramond-batch: cannot open " + name + "/lines.csv: No such file or directory\n");
+}
+
+TEST(BatchRun, AFileThatEndsWithoutALineEndHasItsLastRowComputed) {
+  testing::TempDir dir;
+  dir.write("lines.csv", "er,h1,w,f\r\n9.8,0.025,0.02,10\r\n2.2,0.01,0.03,5");
+  const auto run = runBatchOn("", {(dir.path() / "lines.csv").string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2][0], "2.2");
+  EXPECT_EQ(rows[2].back(), "ok");
+}
+
+TEST(BatchRun, OutputToAFullDeviceGivesAMessageAndStatus2) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--help"}}) {
+    std::ofstream full("/dev/full", std::ios::binary);
+    std::istringstream in("er,h1,w,f\n9.8,0.025,0.02,10\n");
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(args, in, full, err), 2);
+    EXPECT_EQ(err.str(), "veltramond-batch: cannot write the results: No space left on device\n");
+  }
+}
+
+// A stream that gives `text` and then fails as a disk does: a read error
+// midway through the input.
+class FailingAfter : public std::streambuf {
+ public:
+  explicit FailingAfter(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("read error", std::error_code(EIO, std::system_category()));
+  }
+
+ private:
+  std::string text_;
+};
+
+TEST(BatchRun, AReadErrorMidwayWritesTheRowsBeforeItThenAMessageAndStatus2) {
+  std::string text = "er,h1,w,f\n";
+  while (text.size() < 100000) text += "9.8,0.025,0.02,10\n";
+  FailingAfter failing(text);
+  std::istream in(&failing);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(runBatch({}, in, out, err), 2);
+  EXPECT_EQ(err.str(), "veltramond-batch: cannot read standard input: Input/output error\n");
+  // the whole first piece of the input was computed and written
+  const auto rows = outputCells(out.str());
+  ASSERT_GT(rows.size(), 65536u / 18u - 1u);
+  EXPECT_EQ(rows[0].size(), kColumns);
+  for (std::size_t r = 1; r < rows.size(); ++r) ASSERT_EQ(rows[r].back(), "ok") << r;
+}
+
+TEST(BatchRun, ARowThatIsNotCsvFailsAloneAndTheOthersAreComputed) {
+  const std::string input =
+      "er,h1,w,f\n"
+      "9.8,0.025,0.02,10\n"
+      "9.8,\"0.025,0.02,10\n"                   // a quote not closed on its line
+      "9.8,0.0\"25,0.02,10\n"                   // a stray quote
+      + std::string("9.8,0.025,\0,10\n", 15) +  // a NUL byte
+      "9.8,0.025,0.02,10\n";
+  const auto run = runBatchOn(input);
+  EXPECT_EQ(run.status, 1);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[1].back(), "ok");
+  EXPECT_EQ(rows[2].back(), "row 3: not CSV: a quoted cell is not closed on its line");
+  EXPECT_EQ(rows[3].back(),
+            "row 4: not CSV: a double quote inside a cell that does not begin with one");
+  EXPECT_EQ(rows[4].back(), "row 5: not CSV: a NUL byte: this is not text");
+  for (std::size_t r = 2; r <= 4; ++r) {
+    ASSERT_EQ(rows[r].size(), kColumns);
+    for (std::size_t i = 0; i + 1 < kColumns; ++i) EXPECT_EQ(rows[r][i], "") << r << " " << i;
+  }
+  EXPECT_EQ(rows[5].back(), "ok");
+  EXPECT_EQ(rows[5], rows[1]);
+}
+
+TEST(BatchRun, ARowOfAnotherWidthIsEchoedWithTheInputsItHas) {
+  const auto run = runBatchOn("er,h1,w,f\n9.8,0.025\n9.8,0.025,0.02,10,7\n");
+  EXPECT_EQ(run.status, 1);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].back(), "row 2: 2 cells where the header has 4");
+  EXPECT_EQ(rows[1][0], "9.8");
+  EXPECT_EQ(rows[1][1], "0.025");
+  EXPECT_EQ(rows[1][9], "");
+  EXPECT_EQ(rows[2].back(), "row 3: 5 cells where the header has 4");
+  EXPECT_EQ(rows[2][9], "0.02");
+  EXPECT_EQ(rows[2][4], "10");
+}
+
+TEST(BatchRun, AControlCharacterOfACellIsReplacedInTheStatus) {
+  const auto run = runBatchOn("er,h1,w,f\n9.8,\"0.0\x1b[2J\t25\",0.02,10\n");
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].back(), "\"row 2: h1 \"\"0.0?[2J?25\"\" is not a number\"");
+}
+
+// --- Only results are written as results -------------------------------------
+
+// The column of a header name.
+std::size_t column(const char* name) {
+  const auto header = outputCells(kOutputHeader + "\r\n")[0];
+  return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+}
+
+TEST(BatchRun, AtZeroGigahertzTheWavelengthAndQAreEmpty) {
+  // lossy and lossless lines: the reports show 999.999, and 0 or 999999.9
+  const auto run =
+      runBatchOn("er,h1,t,w,f,tand\n9.8,0.025,0.0014,0.02,0,0.001\n9.8,0.025,0,0.02,0,0\n");
+  EXPECT_EQ(run.status, 0);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t r = 1; r <= 2; ++r) {
+    EXPECT_EQ(rows[r].back(), "ok");
+    EXPECT_EQ(rows[r][column("wavelength_in")], "");
+    EXPECT_EQ(rows[r][column("q_unloaded")], "");
+    EXPECT_EQ(rows[r][column("loss_total_db_per_in")], "0");
+    EXPECT_NE(rows[r][column("zof_ohm")], "");
+  }
+}
+
+TEST(BatchRun, ALineWithoutLossHasNoQAndAnAirLineNoTmCutoff) {
+  // air substrate, bare strip: no conductor, dielectric or radiation loss
+  const auto run = runBatchOn("er,h1,t,w,f\n1,0.025,0,0.02,10\n2.2,0.025,0,0.02,10\n");
+  EXPECT_EQ(run.status, 0);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][column("loss_total_db_per_in")], "0");
+  EXPECT_EQ(rows[1][column("q_unloaded")], "");
+  EXPECT_EQ(rows[1][column("tm_cutoff_ghz")], "");
+  // 11.811 inch GHz over 10 GHz
+  EXPECT_EQ(rows[1][column("wavelength_in")], "1.1811");
+  // er 2.2 radiates: a Q; and a TM mode, (c / (2 pi h1)) sqrt(2 / (er - 1)) atan(er)
+  EXPECT_NE(rows[2][column("q_unloaded")], "");
+  const double tm = 11.811 / (2.0 * 3.14159265 * 0.025) * std::sqrt(2.0 / 1.2) * std::atan(2.2);
+  EXPECT_NEAR(static_cast<double>(cellValue(rows[2][column("tm_cutoff_ghz")])), tm, tm * 1e-5);
+}
+
+TEST(BatchRun, TheTeCutoffOfAThinSubstrateIsWrittenAsItIsNotCapped) {
+  // on 0.002 inch the TE mode is far above the reports' 99.9999 GHz
+  const auto run = runBatchOn("er,h1,t,w,f\n2.2,0.002,0,0.006,10\n");
+  EXPECT_EQ(run.status, 0);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  // fc = zo sqrt(er / ef) / (2 h1 mu0), mu0 = 31.92 nH per inch, from the
+  // row's own static impedance and effective dielectric constant
+  const auto zo = static_cast<double>(cellValue(rows[1][column("zo_ohm")]));
+  const auto ef = static_cast<double>(cellValue(rows[1][column("ef")]));
+  const double te = zo * std::sqrt(2.2 / ef) / (2.0 * 0.002 * 31.92);
+  ASSERT_GT(te, 400.0);
+  EXPECT_NEAR(static_cast<double>(cellValue(rows[1][column("te_cutoff_ghz")])), te, te * 1e-5);
+}
+
+TEST(BatchRun, AStripOfThicknessZeroShowsNoConductivityOrRoughness) {
+  const auto run = runBatchOn("er,h1,t,w,f,sigma,roughness\n9.8,0.025,0,0.02,10,43e6,40\n");
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][column("sigma_s_per_m")], "");
+  EXPECT_EQ(rows[1][column("roughness_uin")], "");
+  EXPECT_EQ(rows[1][column("loss_conductor_db_per_in")], "0");
+  EXPECT_EQ(rows[1].back(), "ok");
+}
+
+// --- How a synthesis ended ---------------------------------------------------
+
+struct SynthesisEndCase {
+  const char* name;
+  const char* line;    // er,h1,h2,t,f,z
+  const char* status;  // its beginning after "row 2: "
+};
+
+class BatchSynthesisEnds : public ::testing::TestWithParam<SynthesisEndCase> {};
+
+TEST_P(BatchSynthesisEnds, EachWithItsOwnStatus) {
+  const auto& c = GetParam();
+  const auto run = runBatchOn(std::string("er,h1,h2,t,f,z\n") + c.line + "\n");
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string expected =
+      std::string(c.status).empty() ? "ok" : "row 2: " + std::string(c.status);
+  EXPECT_EQ(rows[1].back().substr(0, expected.size()), expected) << rows[1].back();
+  EXPECT_EQ(run.status, std::string(c.status).empty() ? 0 : 1);
+  if (run.status == 1) {
+    for (std::size_t i = kFirstResult - 1; i + 1 < kColumns; ++i) EXPECT_EQ(rows[1][i], "");
+  }
+}
+
+// The lines are those on which the width search itself ends each way
+// (tests/design/mswh_test.cpp).
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BatchSynthesisEnds,
+    ::testing::Values(
+        SynthesisEndCase{"Found", "9.8,0.05,0.5,0.0014,10,50", ""},
+        SynthesisEndCase{
+            "Unrealizable", "9.8,0.01,0.1,0.0014,10,130",
+            "z 130 ohm needs an unrealizable strip width: the closed-form width 0.000"},
+        SynthesisEndCase{"NoStart", "9.8,0.05,0.5,0.0014,10,1200",
+                         "z 1200 ohm: no start for the width search: the closed-form width is not "
+                         "a number"},
+        SynthesisEndCase{"EvaluationBound", "20,50,5000,0,1,230",
+                         "z 230 ohm: no width found within the bound of 10000 line evaluations"},
+        SynthesisEndCase{"WidthLeftThePositiveNumbers", "1.01,0.25,0.25,0,40,100",
+                         "z 100 ohm: the width search left the positive numbers"},
+        SynthesisEndCase{
+            "StepExhausted", "1.022,0.05,0.5,0.0014,1,10",
+            "z 10 ohm: the width search stalled: its step no longer changes the width"},
+        SynthesisEndCase{"BelowWhatTheTablesPrint", "9.8,0.002,,0.002,1,62",
+                         "z 62 ohm needs a strip width of 0.000"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

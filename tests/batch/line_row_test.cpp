@@ -23,7 +23,7 @@ std::vector<std::string> split(const std::string& line) {
 LineRow read(const std::string& header, const std::string& row,
              LengthUnit unit = LengthUnit::inch) {
   const ColumnMap columns(split(header));
-  return readLineRow(CsvRecord{2, split(row)}, columns, unit);
+  return readLineRow(CsvRecord{2, split(row), ""}, columns, unit);
 }
 
 const std::string kHeader = "er,h1,h2,t,w,z,f,tand,sigma,roughness";
@@ -85,12 +85,28 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"TrailingText", "9.8,0.025mm,,,0.01,,10,,,", "h1 \"0.025mm\" is not a number"},
         LimitCase{"Infinity", "inf,0.025,,,0.01,,10,,,", "er \"inf\" is not a number"},
         LimitCase{"NotANumber", "9.8,0.025,,,nan,,10,,,", "w \"nan\" is not a number"},
-        LimitCase{"BeyondSinglePrecision", "9.8,0.025,,,0.01,,1e39,,,", "beyond single precision"},
+        LimitCase{"TooLargeForSinglePrecision", "9.8,0.025,,,0.01,,1e39,,,",
+                  "f \"1e39\" is too large for single precision"},
+        LimitCase{"LargestFloatRoundedUp", "9.8,0.025,,,0.01,,3.4028236e38,,,",
+                  "is too large for single precision"},
+        LimitCase{"TooSmallForSinglePrecision", "9.8,0.025,,,0.01,,10,1e-50,,",
+                  "tand \"1e-50\" is too small for single precision"},
+        LimitCase{"TooSmallWrittenWithoutExponent",
+                  "9.8,0.025,,,0.01,,10,0.000000000000000000000000000000000000000000000001,,",
+                  "is too small for single precision"},
+        LimitCase{"TooLargeWrittenAsAFraction", "9.8,0.025,,,0.01,,0.0001e43,,,",
+                  "is too large for single precision"},
+        LimitCase{"SubnormalIsANumber", "9.8,0.025,,,0.01,,10,1e-40,,", ""},
+        LimitCase{"ControlCharacterInACellIsReplaced",
+                  "9.8,0.0\x1b"
+                  "25,,,0.01,,10,,,",
+                  "h1 \"0.0?25\" is not a number"},
         LimitCase{"PlusSignAndBlanks", " +9.8 ,\t0.025,,,0.01,,10,,,", ""},
         LimitCase{"TwoSigns", "+-9.8,0.025,,,0.01,,10,,,", "er \"+-9.8\" is not a number"},
         LimitCase{"BlankAfterSign", "9.8,+ 0.025,,,0.01,,10,,,", "h1 \"+ 0.025\" is not a number"},
         LimitCase{"TwoProblemsAtOnce", "0.5,0.025,,,0.01,,-1,,,", "er 0.5 is below 1; f -1 GHz"},
-        LimitCase{"TooFewCells", "9.8,0.025,0.25", "3 cells where the header has 10"}),
+        LimitCase{"TooFewCells", "9.8,0.025,0.25", "3 cells where the header has 10"},
+        LimitCase{"TooManyCells", "9.8,0.025,,,0.01,,10,,,,", "11 cells where the header has 10"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LineRow, DefaultsAreA1OunceCopperStripOfFiveMicroInchesOnALosslessSubstrate) {
@@ -107,8 +123,28 @@ TEST(LineRow, DefaultsAreA1OunceCopperStripOfFiveMicroInchesOnALosslessSubstrate
 TEST(LineRow, AStripWithoutThicknessHasNoConductivityOrRoughness) {
   const LineRow row = read("er,h1,t,w,f,sigma,roughness", "9.8,0.025,0,0.01,10,43e6,40");
   ASSERT_EQ(row.problem, "");
+  // used as 0 (no conductor loss), shown as nothing
   EXPECT_EQ(row.used[Input::sigma], 0.0f);
   EXPECT_EQ(row.used[Input::roughness], 0.0f);
+  EXPECT_FALSE(row.used.shownValue(Input::sigma).has_value());
+  EXPECT_FALSE(row.used.shownValue(Input::roughness).has_value());
+}
+
+TEST(LineRow, ARowOfAnotherWidthShowsTheInputsItHasAndNoDefaults) {
+  const LineRow row = read("er,h1,w,f,t", "9.8,0.025,x");
+  EXPECT_EQ(row.problem, "3 cells where the header has 5; w \"x\" is not a number");
+  EXPECT_EQ(row.used.shownValue(Input::er), 9.8f);
+  EXPECT_EQ(row.used.shownValue(Input::h1), 0.025f);
+  EXPECT_FALSE(row.used.shownValue(Input::w).has_value());
+  EXPECT_FALSE(row.used.shownValue(Input::t).has_value());  // no default filled in
+}
+
+TEST(LineRow, MessagesGiveLengthsInTheRunsUnit) {
+  // 0.0254 mm is 0.001 inch; a limit stays in inches, as the dialog sets it
+  EXPECT_EQ(read("er,h1,w,f", "9.8,0.0254,1,10", LengthUnit::mm).problem,
+            "h1 0.0254 mm is not above 0.001 inch");
+  EXPECT_EQ(read("er,h1,h2,w,f", "9.8,20,10,0.5,10", LengthUnit::mil).problem,
+            "h2 10 mil is below h1 20 mil; w 0.5 mil is not above 0.0009 inch");
 }
 
 struct UnitCase {
@@ -131,6 +167,7 @@ TEST_P(LengthsInUnits, BecomeInchesByOneSinglePrecisionDivision) {
     ASSERT_TRUE(row.used[input].has_value());
     EXPECT_EQ(*row.used[input], expected);
     EXPECT_NEAR(static_cast<double>(*row.used[input]), c.inches, c.inches * 1e-7);
+    EXPECT_EQ(row.used.shownValue(input), std::stof(l));  // shown as read
   }
   EXPECT_EQ(row.used[Input::f], 10.0f);  // not a length
   EXPECT_EQ(row.used[Input::er], 9.8f);
@@ -149,12 +186,12 @@ TEST(LineRow, LimitsApplyToTheLengthInInches) {
 
 TEST(LineDesignOf, TakesTheDialogsUnitsAndACoverFarAwayForNone) {
   RowInputs used;
-  used[Input::er] = 4.4f;
-  used[Input::h1] = 0.02f;
-  used[Input::t] = 0.0007f;
-  used[Input::tand] = 0.02f;
-  used[Input::sigma] = 43000000.0f;
-  used[Input::roughness] = 5.0f;
+  used.set(Input::er, 4.4f, 4.4f);
+  used.set(Input::h1, 0.02f, 0.02f);
+  used.set(Input::t, 0.0007f, 0.0007f);
+  used.set(Input::tand, 0.02f, 0.02f);
+  used.set(Input::sigma, 43000000.0f, 43000000.0f);
+  used.set(Input::roughness, 5.0f, 5.0f);
   const LineDesign line = lineDesignOf(used);
   EXPECT_EQ(line.er, 4.4f);
   EXPECT_EQ(line.h1, 0.02f);

@@ -32,6 +32,9 @@ TEST(ModeCutoffsReference, AgreesWithTheDoublePrecisionTable) {
 TEST(ModeCutoffs, TeCutoffIsCappedAndTmIsNot) {
   const ModeCutoffs mod = modeCutoffs(1.87f, 2.2f, 0.005f, 50.0f);  // TE about 170 GHz
   EXPECT_EQ(mod.teGhz, 99.9999f);
+  // without the cap the transverse resonance stands as it is
+  const double te = 50.0 * std::sqrt(2.2 / 1.87) / (2.0 * 0.005 * 31.92);
+  EXPECT_NEAR(teCutoffGhz(1.87f, 2.2f, 0.005f, 50.0f), te, 1e-5 * te);
   const double tmc = 11.811 / (2.0 * 3.1415927 * 0.005) * std::sqrt(2.0 / 1.2) * std::atan(2.2);
   EXPECT_NEAR(mod.tmGhz, tmc, 1e-5 * tmc);
   EXPECT_GT(mod.tmGhz, 500.0f);

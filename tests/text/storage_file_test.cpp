@@ -85,6 +85,25 @@ TEST_F(StorageFileTest, AFileThatCannotBeOpenedStopsTheRunNamingFileAndReason) {
   }
 }
 
+// A name is outside text: its control characters must not reach the
+// terminal through the report, in either of the two messages.
+TEST_F(StorageFileTest, TheNameInTheReportHasItsControlCharactersReplaced) {
+  for (const std::string name : {"missing\x1b[2J/out.txt", "Veltramond\x1b.DEF"}) {
+    if (name.find("DEF") != std::string::npos) {
+      std::filesystem::create_symlink(dir_.path() / "Veltramond.DEF", dir_.path() / name);
+    }
+    try {
+      storage_.openFor(name);
+      FAIL() << "no stop";
+    } catch (const RunStop& stop) {
+      const std::string report = stop.what();
+      EXPECT_EQ(report.find('\x1b'), std::string::npos) << report;
+      const std::string shown = name.substr(0, name.find('\x1b')) + "?";
+      EXPECT_NE(report.find("'" + shown), std::string::npos) << report;
+    }
+  }
+}
+
 TEST_F(StorageFileTest, AFileThatCannotBeWrittenStopsTheRun) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   storage_.openFor("/dev/full");

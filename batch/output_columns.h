@@ -1,0 +1,47 @@
+// The columns of the batch output, one entry each: the entries drive the
+// header, the rows, the usage text and which cells stay empty. The status
+// column, a text, follows them.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "batch/input_columns.h"
+#include "batch/length_units.h"
+#include "batch/line_results_row.h"
+#include "batch/line_row.h"
+
+namespace veltramond::batch {
+
+// A cell's number, or none for an empty cell.
+using Cell = std::optional<float>;
+
+// How a column's unit follows the run's length unit.
+enum class Scale {
+  fixed,      // its unit, if any, is part of its name ("f_ghz", "zo_ohm")
+  length,     // a length: its name ends in "_in", "_mil" or "_mm"
+  perLength,  // per unit length (dB per inch): its name ends the same way
+};
+
+struct OutputColumn {
+  std::string_view name;  // for a length or per-length column without the unit's suffix
+  Scale scale;
+  std::string_view help;               // for the usage text
+  std::optional<Input> input;          // an input, as the row shows it;
+  Cell (*result)(const LineResults&);  // else a result, in inches and GHz, or none
+};
+
+// Every column but the status, in the order of the output.
+std::span<const OutputColumn> outputColumns();
+
+// The column's name in the header of a run in `unit`.
+std::string columnName(const OutputColumn& column, LengthUnit unit);
+
+// The column's cell of a row: its input as shown, or its result in `unit`
+// (none when `results` is null, the line not analysed).
+Cell cellOf(const OutputColumn& column, const RowInputs& used, const LineResults* results,
+            LengthUnit unit);
+
+}  // namespace veltramond::batch

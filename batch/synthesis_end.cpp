@@ -1,0 +1,44 @@
+#include "batch/synthesis_end.h"
+
+#include <cmath>
+
+#include "batch/shortest_float.h"
+#include "design/entry_limits.h"
+
+namespace veltramond::batch {
+
+namespace {
+
+// A limit, as the dialog and the reports set it.
+std::string inches(float limit) {
+  return shortestFixed(limit) + " inch";
+}
+
+}  // namespace
+
+std::string synthesisProblem(const WidthSynthesis& found, float z, LengthUnit unit) {
+  const std::string target = "z " + shortestFixed(z) + " ohm";
+  switch (found.outcome) {
+    case SynthesisOutcome::found:
+      if (found.widthInch >= entry::narrowestMadeWidthInch) return "";
+      return target + " needs a strip width of " + lengthText(found.widthInch, unit) + ": below " +
+             inches(entry::narrowestMadeWidthInch) +
+             " (the narrowest the tables print: the limit of manufacturing tolerances)";
+    case SynthesisOutcome::noStart:
+      return target + ": no start for the width search: the closed-form width is not a number";
+    case SynthesisOutcome::unrealizableWidth:
+      return target + " needs an unrealizable strip width: the closed-form width " +
+             lengthText(found.startWidthInch, unit) + " is below " +
+             inches(entry::smallestWidthInch) + " (the narrowest realizable)";
+    case SynthesisOutcome::evaluationBound:
+      return target + ": no width found within the bound of " +
+             std::to_string(kSynthesisEvaluationBound) + " line evaluations";
+    case SynthesisOutcome::widthNotPositive:
+      return target + ": the width search left the positive numbers";
+    case SynthesisOutcome::stepExhausted:
+      return target + ": the width search stalled: its step no longer changes the width";
+  }
+  return target + ": the width search ended unexpectedly";
+}
+
+}  // namespace veltramond::batch
