@@ -23,6 +23,10 @@ PAIR_S_OVER_H = 0.5
 WIDE_S_OVER_H = 5.0
 PAIR_MESHES = (3, 4, 5)
 MODES = ("even", "odd")
+# the pairs' runs end when the field energy has fallen by 60 dB (the single
+# strips' by 80 dB): the last 20 dB took two thirds of a run, and cutting
+# there moved no value by more than 0.012 %
+PAIR_END_CRITERION = 1e-6
 
 
 def strip_run(er, w_over_h, n, extra=""):

@@ -7,7 +7,7 @@ turns them into the propagation constant and the impedances.
     /usr/bin/python3 docs/fullwave/microstrip_fdtd.py ER H_INCH W_OVER_H FMAX_GHZ N \
         TAND_1GHZ OUT.csv [--top GAP_OVER_H] [--side GAP_OVER_H] [--workdir DIR] \
         [--threads K] [--far-scale S] [--gap S_OVER_H [--mode even|odd] [--whole]] \
-        [--extract-only]
+        [--end-criterion E] [--extract-only]
 
 The cross-section: a perfect ground plane (the lower boundary), a substrate of
 height H and relative dielectric constant ER, a perfectly conducting strip of
@@ -21,7 +21,9 @@ GAP_OVER_H x H above the substrate surface and beside the strip edge (default
 12 H). Along the line the strip runs through PMLs at both ends, so nothing
 but the absorbing layers reflect. A soft source between strip and ground, 3 H
 from the first PML, launches the wave: a Gaussian pulse minus the same pulse
-delayed by half a period at FMAX, which leaves no charge on the strip.
+delayed by half a period at FMAX, which leaves no charge on the strip. The
+run ends when the field energy has fallen to E times its peak (default 1e-8,
+80 dB).
 
 With --gap, one strip of a pair of two strips of width W with the gap
 S_OVER_H x H between them: the lower y boundary is the pair's centre plane, a
@@ -199,6 +201,9 @@ def main():
                    help="the pair's mode (with --gap)")
     p.add_argument("--whole", action="store_true",
                    help="with --gap: both strips, driven in the mode, instead of one and a wall")
+    p.add_argument("--end-criterion", type=float, default=1e-8,
+                   help="the run ends when the field energy has fallen to this fraction of "
+                        "its peak")
     p.add_argument("--extract-only", action="store_true",
                    help="only redo the extraction from the run's kept probe and dump files")
     args = p.parse_args()
@@ -279,7 +284,7 @@ def main():
             dump.AddBox([x[i], y[0], z[0]], [x[i], y[-1], z[-1]])
         stations.append((i, names))
 
-    fdtd = openEMS(EndCriteria=1e-8, NrTS=2000000)
+    fdtd = openEMS(EndCriteria=args.end_criterion, NrTS=2000000)
     fdtd.SetGaussExcite(0.0, fmax)
     fdtd.SetBoundaryCond(["PML_8", "PML_8", "PML_8" if args.whole else wall, "PML_8", "PEC",
                           "PML_8"])
@@ -335,7 +340,8 @@ def write_stations(args, path, stations, mesh, freqs, dx, e, wall_s, scales):
                 f" gap_over_h {args.gap} mode {args.mode} whole {int(args.whole)}")
         out.write(f"# er {args.er} h_inch {args.h_inch} w_over_h {args.w_over_h} "
                   f"fmax_ghz {args.fmax_ghz} n {args.n} tand_1ghz {args.tand_1ghz} "
-                  f"top {args.top} side {args.side}{pair}\n")
+                  f"top {args.top} side {args.side} end_criterion {args.end_criterion:g}"
+                  f"{pair}\n")
         out.write(f"# dx_mm {dx:.6f} edge_cell_mm {e:.6f} cells {cells} "
                   f"mesh {len(x) - 1}x{len(y) - 1}x{len(z) - 1} probe_samples {steps} "
                   f"wall_s {wall_s:.0f}\n")

@@ -11,12 +11,14 @@ every run, from which microstrip_fdtd.py --extract-only redoes the
 extraction, and each run's output, NAME.log.
 """
 import pathlib
+import signal
 import subprocess
 import sys
 import time
 
-from fullwave_lines import (MESHES, MODES, PAIR_MESHES, PAIR_S_OVER_H, PAIR_W_OVER_H, RUNS,
-                            SUBSTRATES, TAND_1GHZ, WIDE_S_OVER_H, WIDTHS, pair_run, strip_run)
+from fullwave_lines import (MESHES, MODES, PAIR_END_CRITERION, PAIR_MESHES, PAIR_S_OVER_H,
+                            PAIR_W_OVER_H, RUNS, SUBSTRATES, TAND_1GHZ, WIDE_S_OVER_H, WIDTHS,
+                            pair_run, strip_run)
 
 HERE = pathlib.Path(__file__).resolve().parent
 
@@ -67,7 +69,8 @@ def pair_jobs():
     def job(er, h, fmax, gap, mode, n, extra=""):
         return pair_run(er, w, gap, mode, n, extra), [
             str(er), str(h), f"{w:g}", str(fmax), str(n), "0", "--gap", f"{gap:g}",
-            "--mode", mode] + (["--whole"] if extra == "_whole" else [])
+            "--mode", mode, "--end-criterion", f"{PAIR_END_CRITERION:g}"] + (
+                ["--whole"] if extra == "_whole" else [])
 
     for mode in MODES:
         yield job(*SUBSTRATES[0], WIDE_S_OVER_H, mode, coarse)
@@ -89,6 +92,8 @@ def main(argv):
     workdir = pathlib.Path(argv[2] if len(argv) > 2 else "/tmp/fullwave-sim")
     threads = argv[3] if len(argv) > 3 else "2"
     jobs = {"strips": strip_jobs, "pairs": pair_jobs}[which]
+    # stopped with a signal, the batch still releases the claim of its run
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     RUNS.mkdir(exist_ok=True)
     workdir.mkdir(parents=True, exist_ok=True)
     failed = []
