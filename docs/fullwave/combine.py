@@ -260,12 +260,12 @@ def main():
     write_csv(OUT, STRIP_COLUMNS, rows)
     pair_rows, pairs = pair_study()
     write_csv(OUT_PAIRS, PAIR_COLUMNS, pair_rows)
-    print("| run | mesh (cells) | cells | probe samples | wall time (s) |")
-    print("|---|---|---:|---:|---:|")
+    print("| run | mesh (cells) | cells | probe samples | wall time (s) | end of run |")
+    print("|---|---|---:|---:|---:|---:|")
     for path in sorted(RUNS.glob("*.csv")):
         notes = fx.read_stations(path)[1]
         print(f"| {path.stem} | {notes['mesh']} | {notes['cells']} | {notes['probe_samples']} | "
-              f"{notes['wall_s']} |")
+              f"{notes['wall_s']} | {notes.get('end_criterion', '1e-08')} |")
     print()
     for title, pattern, suffix in VARIANTS:
         print(f"{title}, largest change:")

@@ -21,11 +21,12 @@ TAND_1GHZ = 0.05  # loss tangent of the lossy runs at 1 GHz
 PAIR_W_OVER_H = 1.0
 PAIR_S_OVER_H = 0.5
 WIDE_S_OVER_H = 5.0
-PAIR_MESHES = (3, 4, 5)
+PAIR_MESHES = (3, 4, 5, 6)
 MODES = ("even", "odd")
 # the pairs' runs end when the field energy has fallen by 60 dB (the single
-# strips' by 80 dB): the last 20 dB took two thirds of a run, and cutting
-# there moved no value by more than 0.012 %
+# strips' by 80 dB): the last 20 dB took two thirds of a run, and cutting the
+# signals of four runs there moved eps_eff by at most 0.009 % and Z_VI by at
+# most 0.004 %
 PAIR_END_CRITERION = 1e-6
 
 
