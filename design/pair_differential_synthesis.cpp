@@ -28,8 +28,8 @@ PairSynthesis searchDifferential(const PairStackup& stackup, float frequencyGhz,
 
 }  // namespace
 
-PairSynthesis synthesiseGap(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
-                            float widthInch, int evaluationLimit) {
+PairSynthesis synthesisePairGap(const PairStackup& stackup, float frequencyGhz,
+                                float differentialOhm, float widthInch, int evaluationLimit) {
   return searchDifferential(
       stackup, frequencyGhz, differentialOhm,
       [&](float gap) {
@@ -38,8 +38,8 @@ PairSynthesis synthesiseGap(const PairStackup& stackup, float frequencyGhz, floa
       evaluationLimit);
 }
 
-PairSynthesis synthesiseWidth(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
-                              float gapInch, int evaluationLimit) {
+PairSynthesis synthesisePairWidth(const PairStackup& stackup, float frequencyGhz,
+                                  float differentialOhm, float gapInch, int evaluationLimit) {
   return searchDifferential(
       stackup, frequencyGhz, differentialOhm,
       [&](float width) {

@@ -46,13 +46,15 @@ struct PairSynthesis {
 
 // The gap of strips of width widthInch whose differential impedance 2 Zodd
 // is differentialOhm.
-PairSynthesis synthesiseGap(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
-                            float widthInch, int evaluationLimit = kPairSearchEvaluationLimit);
+PairSynthesis synthesisePairGap(const PairStackup& stackup, float frequencyGhz,
+                                float differentialOhm, float widthInch,
+                                int evaluationLimit = kPairSearchEvaluationLimit);
 
 // The width of strips a gap gapInch apart whose differential impedance is
 // differentialOhm.
-PairSynthesis synthesiseWidth(const PairStackup& stackup, float frequencyGhz, float differentialOhm,
-                              float gapInch, int evaluationLimit = kPairSearchEvaluationLimit);
+PairSynthesis synthesisePairWidth(const PairStackup& stackup, float frequencyGhz,
+                                  float differentialOhm, float gapInch,
+                                  int evaluationLimit = kPairSearchEvaluationLimit);
 
 // The width and gap whose even- and odd-mode impedances are evenOhm and
 // oddOhm.

@@ -59,8 +59,8 @@ class PairDifferentialRoundTrip : public ::testing::TestWithParam<DifferentialCa
 TEST_P(PairDifferentialRoundTrip, FindsThePairOfTheDifferentialImpedance) {
   const auto c = GetParam();
   const bool gap = c.search == Search::kGap;
-  const PairSynthesis r = gap ? synthesiseGap(c.stackup, c.f, c.target, c.given)
-                              : synthesiseWidth(c.stackup, c.f, c.target, c.given);
+  const PairSynthesis r = gap ? synthesisePairGap(c.stackup, c.f, c.target, c.given)
+                              : synthesisePairWidth(c.stackup, c.f, c.target, c.given);
   expectFoundPair(r, c.stackup, c.f, kPairSearchEvaluationLimit);
   EXPECT_EQ(gap ? r.strips.widthInch : r.strips.gapInch, c.given);
   const PairModes again = pairModesAt(c.stackup, r.strips, c.f);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // At zero frequency the targets are the static impedances.
 TEST(PairSynthesisFrequency, ZeroFrequencyMatchesTheStaticImpedance) {
-  const PairSynthesis r = synthesiseWidth(kPtfe, 0.0f, 100.0f, 0.006f);
+  const PairSynthesis r = synthesisePairWidth(kPtfe, 0.0f, 100.0f, 0.006f);
   ASSERT_EQ(r.end, PairSynthesisEnd::kFound);
   EXPECT_LT(relativeError(2.0f * pairStatic(kPtfe, r.strips).odd.impedanceOhm, 100.0f), 1e-4);
 }
@@ -123,10 +123,10 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 TEST(PairSynthesisEnds, TargetsThatAreNoImpedance) {
   for (const float target : {0.0f, -50.0f, kNaN, std::numeric_limits<float>::infinity()}) {
     SCOPED_TRACE(target);
-    for (const PairSynthesis& r :
-         {synthesiseGap(kFr4, 5.0f, target, 0.008f), synthesiseWidth(kFr4, 5.0f, target, 0.005f),
-          synthesiseCoupler(kFr4, 5.0f, target, 40.0f),
-          synthesiseCoupler(kFr4, 5.0f, 60.0f, target)}) {
+    for (const PairSynthesis& r : {synthesisePairGap(kFr4, 5.0f, target, 0.008f),
+                                   synthesisePairWidth(kFr4, 5.0f, target, 0.005f),
+                                   synthesiseCoupler(kFr4, 5.0f, target, 40.0f),
+                                   synthesiseCoupler(kFr4, 5.0f, 60.0f, target)}) {
       EXPECT_EQ(r.end, PairSynthesisEnd::kInvalidTarget);
       EXPECT_EQ(r.evaluations, 0);
     }
@@ -159,11 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // uncoupled, the strips' odd mode is the single strip of about 50
         // ohm: twice that is the most a gap can give
-        ReachCase{"gap, above twice the single strip", synthesiseGap(kFr4, 5.0f, 150.0f, 0.012f)},
-        ReachCase{"gap, below the touching strips", synthesiseGap(kFr4, 5.0f, 10.0f, 0.012f)},
-        ReachCase{"width, below 100 H wide strips", synthesiseWidth(kFr4, 5.0f, 2.0f, 0.005f)},
+        ReachCase{"gap, above twice the single strip",
+                  synthesisePairGap(kFr4, 5.0f, 150.0f, 0.012f)},
+        ReachCase{"gap, below the touching strips", synthesisePairGap(kFr4, 5.0f, 10.0f, 0.012f)},
+        ReachCase{"width, below 100 H wide strips", synthesisePairWidth(kFr4, 5.0f, 2.0f, 0.005f)},
         ReachCase{"width, above 0.01 H narrow strips",
-                  synthesiseWidth(kFr4, 5.0f, 1000.0f, 0.005f)},
+                  synthesisePairWidth(kFr4, 5.0f, 1000.0f, 0.005f)},
         // a 3 dB coupler needs strips closer than edge coupling allows
         ReachCase{"coupler, 3 dB", synthesiseCoupler(kPtfe, 5.0f, 120.7107f, 20.71068f)},
         // a coupling that 100 H of gap still exceeds
@@ -176,8 +177,8 @@ class PairSynthesisEvaluationBound : public ::testing::TestWithParam<int> {};
 TEST_P(PairSynthesisEvaluationBound, EndsAtTheBound) {
   const int limit = GetParam();
   for (const PairSynthesis& r :
-       {synthesiseGap(kFr4, 5.0f, 100.0f, 0.008f, limit),
-        synthesiseWidth(kFr4, 5.0f, 100.0f, 0.005f, limit),
+       {synthesisePairGap(kFr4, 5.0f, 100.0f, 0.008f, limit),
+        synthesisePairWidth(kFr4, 5.0f, 100.0f, 0.005f, limit),
         synthesiseCoupler(kAlumina, 10.0f, 69.371294f, 36.037961f, limit)}) {
     EXPECT_EQ(r.end, PairSynthesisEnd::kEvaluationLimit);
     EXPECT_EQ(r.evaluations, limit);
