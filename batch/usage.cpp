@@ -4,6 +4,7 @@
 
 #include "batch/input_columns.h"
 #include "batch/output_columns.h"
+#include "text/version.h"
 
 namespace veltramond::batch {
 
@@ -76,7 +77,7 @@ std::string usageText() {
 }
 
 std::string versionText() {
-  return "veltramond-batch (Veltramond) 1.3\n";
+  return std::string("veltramond-batch (Veltramond) ") + kVersion + "\n";
 }
 
 }  // namespace veltramond::batch

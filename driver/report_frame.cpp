@@ -2,6 +2,7 @@
 
 #include "input/banner.h"
 #include "text/output_fields.h"
+#include "text/version.h"
 
 namespace veltramond {
 namespace {
@@ -43,9 +44,10 @@ std::vector<std::string> reportHeader(const RunDate& date) {
   return {
       "",
       kRule,
-      "      Veltramond (v. 1.3)                     Date:" + intField(date.month, 2) + "/" +
-          intField(date.day, 2) + "/" + intField(date.year, 4) + " at " + intField(date.hour, 2) +
-          ":" + intField(date.minute, 2) + ":" + intField(date.second, 2) + "Hours",
+      std::string("      Veltramond (v. ") + kVersion +
+          ")                     Date:" + intField(date.month, 2) + "/" + intField(date.day, 2) +
+          "/" + intField(date.year, 4) + " at " + intField(date.hour, 2) + ":" +
+          intField(date.minute, 2) + ":" + intField(date.second, 2) + "Hours",
       std::string("            ") + kOwner,
       "                RF/Microwave Computer-Aided Engineering Design Data",
       "                  for Single-Strip Microstrip Transmission Lines.",

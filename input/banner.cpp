@@ -3,6 +3,7 @@
 #include <string>
 
 #include "text/output_fields.h"
+#include "text/version.h"
 
 namespace veltramond {
 
@@ -11,8 +12,8 @@ void showBanner(Console& con, const RunDate& date) {
   con.line("");
   con.line(std::string("           ") + kOwner);
   con.line("             RF/Microwave Computer-Aided Engineering Design Software.");
-  con.line("                 Program: VELTRAMOND (v. 1.3)     Date " + intField(date.month, 2) +
-           "/" + intField(date.day, 2) + "/" + intField(date.year, 4));
+  con.line(std::string("                 Program: VELTRAMOND (v. ") + kVersion + ")     Date " +
+           intField(date.month, 2) + "/" + intField(date.day, 2) + "/" + intField(date.year, 4));
 }
 
 }  // namespace veltramond

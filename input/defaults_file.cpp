@@ -12,6 +12,7 @@
 
 #include "input/blank_text.h"
 #include "text/answer_reader.h"
+#include "text/printable_text.h"
 #include "text/run_stop.h"
 
 namespace veltramond {
@@ -154,7 +155,7 @@ void reportFailure(Console& con, const DefaultsRecords& file) {
 }
 
 [[noreturn]] void cannotOpen(const std::filesystem::path& path, const std::string& reason) {
-  throw RunStop("The defaults file " + path.string() + " cannot be opened.\n" + reason);
+  throw RunStop("The defaults file " + printable(path.string()) + " cannot be opened.\n" + reason);
 }
 
 std::ifstream openDefaults(const std::filesystem::path& path) {

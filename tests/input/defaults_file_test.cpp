@@ -294,6 +294,23 @@ TEST_F(DefaultsFileTest, MissingFileStopsTheRunBeforeAnyOutput) {
   EXPECT_EQ(unread(), "\nleft over\n");
 }
 
+// The working directory is outside text: a control character in its name
+// reaches the error stream escaped.
+TEST_F(DefaultsFileTest, AControlCharacterInThePathIsEscaped) {
+  const fs::path home = env.dir;
+  env.dir = home / "dir\x1b[2Jname";
+  fs::create_directories(env.dir);
+  try {
+    read();
+    ADD_FAILURE() << "a missing defaults file ends the run";
+  } catch (const RunStop& stop) {
+    const std::string what = stop.what();
+    EXPECT_EQ(what.find('\x1b'), std::string::npos) << what;
+    EXPECT_NE(what.find("dir?[2Jname"), std::string::npos) << what;
+  }
+  env.dir = home;  // removed whole when the test ends
+}
+
 TEST_F(DefaultsFileTest, UnopenableFileStopsTheRunWithTheSystemsReason) {
   fs::remove(env.dir / "Veltramond.DEF");
   fs::create_directory(env.dir / "Veltramond.DEF");
