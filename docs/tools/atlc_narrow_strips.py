@@ -37,7 +37,7 @@ removes most of the grid error of the effective dielectric constant. The row is
 one cell high and vanishes as the grid is refined: the extrapolated line is the
 same.
 
-atlc runs single-threaded (this build has no thread option) under nice, with its
+atlc runs single-threaded (this build has no thread option) under nice -n 10, with its
 over-relaxation factor set to the optimum of a uniform box of the bitmap's size
 (the default 1.95 converges ever more slowly as grids grow) and a convergence
 limit of 1e-5. What the iteration still lacks when atlc stops is estimated from
@@ -91,8 +91,9 @@ FIELDS = ("er", "w_over_h", "cover_gap_over_h", "side_gap_over_h", "cells_per_h"
 RESULT = re.compile(r"Er=\s*([0-9.]+)\s+Zo=\s*([0-9.]+)")
 
 
-def picture(w_over_h, cover, side, n):
-    rows = bmp.rows(w_over_h, cover, side, n)
+def picture(w_over_h, cover, side, n, gap_over_h=None):
+    """The bitmap's rows, the strip row's vacuum (beside the strip or pair) at (Er + 1) / 2."""
+    rows = bmp.rows(w_over_h, cover, side, n, gap_over_h)
     strip_row = len(rows) - 2 - n
     rows[strip_row] = [INTERFACE if p == bmp.VACUUM else p for p in rows[strip_row]]
     return rows
@@ -114,27 +115,40 @@ def aitken_rest(values):
     return step2 * q / (1 - q) if 0 < q < 1 else 0.0
 
 
-def solve(er, w_over_h, cover, side, n, work_dir):
-    rows = picture(w_over_h, cover, side, n)
-    width, height = len(rows[0]), len(rows)
-    relaxation = best_relaxation(width, height)
-    path = os.path.join(work_dir, f"ms-{er}-{w_over_h}-{cover}-{side}-{n}.bmp")
-    bmp.write_bmp(path, rows)
+def atlc_passes(path, relaxation, er=None):
+    """Runs atlc on a bitmap, single-threaded under nice: the Zo values it printed in its
+    vacuum pass and in its dielectric pass (substrate Er, strip row (Er + 1) / 2), and its
+    CPU and clock seconds."""
+    dielectrics = [] if er is None else ["-d", f"ccccff={er}", "-d", f"ccffcc={(er + 1) / 2}"]
     before, start = os.times(), time.time()
-    out = subprocess.run(["nice", "-n", "5", "atlc", "-vv", "-c", CUTOFF, "-s", "-S", "-r",
-                          f"{relaxation:.5f}", "-d", f"ccccff={er}", "-d", f"ccffcc={(er + 1) / 2}",
-                          path], capture_output=True, text=True, check=True).stdout
+    out = subprocess.run(["nice", "-n", "10", "atlc", "-vv", "-c", CUTOFF, "-s", "-S", "-r",
+                          f"{relaxation:.5f}"] + dielectrics + [path],
+                         capture_output=True, text=True, check=True).stdout
     after, wall = os.times(), time.time() - start
-    os.remove(path)
     air, dielectric = [], []
     for m in RESULT.finditer(out):
         (air if float(m.group(1)) == 1.0 else dielectric).append(float(m.group(2)))
+    return air, dielectric, after.children_user - before.children_user, wall
+
+
+def measure(rows, er, path):
+    """Solves one bitmap: its size, atlc's settings and results, the iteration's remainders."""
+    width, height = len(rows[0]), len(rows)
+    relaxation = best_relaxation(width, height)
+    bmp.write_bmp(path, rows)
+    air, dielectric, cpu, wall = atlc_passes(path, relaxation, er)
+    os.remove(path)
+    return {"width_px": width, "height_px": height, "relaxation": f"{relaxation:.5f}",
+            "zo_ohm": f"{dielectric[-1]:.6f}", "zo_air_ohm": f"{air[-1]:.6f}",
+            "zo_tail_ohm": f"{aitken_rest(dielectric):.6f}",
+            "zo_air_tail_ohm": f"{aitken_rest(air):.6f}", "cpu_s": f"{cpu:.1f}",
+            "wall_s": f"{wall:.1f}"}
+
+
+def solve(er, w_over_h, cover, side, n, work_dir):
+    path = os.path.join(work_dir, f"ms-{er}-{w_over_h}-{cover}-{side}-{n}.bmp")
     return {"er": er, "w_over_h": w_over_h, "cover_gap_over_h": cover, "side_gap_over_h": side,
-            "cells_per_h": n, "width_px": width, "height_px": height,
-            "relaxation": f"{relaxation:.5f}", "zo_ohm": f"{dielectric[-1]:.6f}",
-            "zo_air_ohm": f"{air[-1]:.6f}", "zo_tail_ohm": f"{aitken_rest(dielectric):.6f}",
-            "zo_air_tail_ohm": f"{aitken_rest(air):.6f}",
-            "cpu_s": f"{after.children_user - before.children_user:.1f}", "wall_s": f"{wall:.1f}"}
+            "cells_per_h": n, **measure(picture(w_over_h, cover, side, n), er, path)}
 
 
 def stripline_picture(w_over_h, side, n):
@@ -178,12 +192,7 @@ def check(levels):
             with tempfile.TemporaryDirectory(prefix="atlc-stripline-") as work_dir:
                 path = os.path.join(work_dir, "stripline.bmp")
                 bmp.write_bmp(path, rows)
-                before = os.times()
-                out = subprocess.run(["nice", "-n", "5", "atlc", "-vv", "-c", CUTOFF, "-s", "-S",
-                                      "-r", f"{best_relaxation(len(rows[0]), len(rows)):.5f}",
-                                      path], capture_output=True, text=True, check=True).stdout
-                cpu = os.times().children_user - before.children_user
-            values = [float(m.group(2)) for m in RESULT.finditer(out)]
+                values, _, cpu, _ = atlc_passes(path, best_relaxation(len(rows[0]), len(rows)))
             points.append((n, values[-1] + aitken_rest(values)))
             print(f"W/H {w}, N {n}: Zo {points[-1][1]:.4f}, {percent(points[-1][1], exact)}, "
                   f"{cpu:.1f} s", flush=True)
@@ -235,14 +244,18 @@ def run(levels_path, work_dir, only=None):
         box = "far" if grid[3] == SIDE_GAP else "near"
         if grid in done or (only and f"{grid[1]}:{box}" not in only and str(grid[1]) not in only):
             continue
-        result = solve(*grid, work_dir)
-        new = not os.path.exists(levels_path)
-        with open(levels_path, "a", newline="") as f:
-            writer = csv.DictWriter(f, FIELDS, lineterminator="\r\n")
-            if new:
-                writer.writeheader()
-            writer.writerow(result)
-        print(",".join(str(result[k]) for k in FIELDS), flush=True)
+        append_level(levels_path, FIELDS, solve(*grid, work_dir))
+
+
+def append_level(levels_path, fields, result):
+    """Adds one grid's result to the levels file (made with its header if new) and prints it."""
+    new = not os.path.exists(levels_path)
+    with open(levels_path, "a", newline="") as f:
+        writer = csv.DictWriter(f, fields, lineterminator="\r\n")
+        if new:
+            writer.writeheader()
+        writer.writerow(result)
+    print(",".join(str(result[k]) for k in fields), flush=True)
 
 
 def fit(points):
