@@ -9,6 +9,10 @@ with atlc and extrapolates them.
     atlc_coupled_strips.py table LEVELS.csv
         extrapolates and prints the rows of field-solver-coupled.csv, and the
         wide-gap pair against the single strip to standard error
+    atlc_coupled_strips.py check-cutoff LEVELS.csv [WORK_DIR]
+        solves the even mode of the wide-gap pair and the near box of
+        Er 4.4, W/H 1, S/H 2 again at -c 1e-6 (TIGHT_CHECK), into a file of
+        their own, and prints the wide-gap pair's even mode from it
 
 To redo the data from the repository's root:
 
@@ -46,6 +50,11 @@ the value's uncertainty is the sum.
 
 WIDE_GAP is a check, not a row of the data: a pair whose gap is 10 H must give
 both modes close to the single strip of the same width and Er.
+
+The even mode converges slowly (the magnetic wall), and at -c 1e-5 atlc can stop
+a few hundredths of a percent short where Aitken's rule finds no geometric
+tail; the fit amplifies that to the larger even-mode uncertainties. check-cutoff
+measures it: docs/tools/atlc_coupled_strips_levels_c1e-6.csv holds its runs.
 """
 import csv
 import os
@@ -200,10 +209,28 @@ def wide_gap_check(levels):
               file=sys.stderr)
 
 
+TIGHT_CHECK = ([WIDE_GAP + box + (n, "even") for n in FAR_LEVELS[WIDE_GAP[2]]
+                for box in (NEAR_BOX, FAR_BOX)]
+               + [WIDE_GAP + NEAR_BOX + (n, "even") for n in NEAR_LEVELS[WIDE_GAP[2]]]
+               + [(4.4, 1.0, 2.0) + NEAR_BOX + (n, "even") for n in NEAR_LEVELS[2.0]])
+
+
+def check_cutoff(levels_path, work_dir):
+    """TIGHT_CHECK's grids at a convergence limit ten times tighter."""
+    narrow.CUTOFF = "1e-6"
+    done = {key(r) for r in narrow.read_levels(levels_path)}
+    for grid in dict.fromkeys(TIGHT_CHECK):
+        if grid not in done:
+            narrow.append_level(levels_path, FIELDS, solve(*grid, work_dir))
+    mode_value(read_measured(levels_path), *WIDE_GAP, "even")
+
+
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("solve", "table"):
+    if len(argv) < 3 or argv[1] not in ("solve", "table", "check-cutoff"):
         sys.exit(__doc__)
-    if argv[1] == "solve":
+    if argv[1] == "check-cutoff":
+        check_cutoff(argv[2], argv[3] if len(argv) > 3 else tempfile.mkdtemp(prefix="atlc-c-"))
+    elif argv[1] == "solve":
         work_dir = argv[3] if len(argv) > 3 else tempfile.mkdtemp(prefix="atlc-coupled-")
         run(argv[2], work_dir, int(argv[4]) if len(argv) > 4 else None)
     else:
