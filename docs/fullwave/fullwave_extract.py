@@ -54,7 +54,7 @@ def read_stations(path):
     return data, notes
 
 
-def pair_gammas(st, omega):
+def pair_gammas(st):
     """gamma of every pair of stations, on the branch continued from the
     closest pair (whose phase is below pi)."""
     n = len(st)
@@ -90,7 +90,7 @@ def weights(st, gammas):
     return {p: w for p, w in weight.items() if w >= 0.5 * best}
 
 
-def line_constants(path, dx_from_notes=True):
+def line_constants(path):
     """One dict per frequency: f_ghz, eps (lossless-line eps_eff from beta),
     eps_spread (relative), alpha (Np/m) and alpha of each kept pair, z_vi,
     z_vi_spread (relative), pi_ratio (mean over stations of Z_PI/Z_VI) and
@@ -101,7 +101,7 @@ def line_constants(path, dx_from_notes=True):
     for fg in sorted(data):
         st = data[fg]
         omega = 2 * math.pi * fg * 1e9
-        gammas = pair_gammas(st, omega)
+        gammas = pair_gammas(st)
         kept = weights(st, gammas)
         total = sum(kept.values())
         gam = sum(gammas[p] * w for p, w in kept.items()) / total

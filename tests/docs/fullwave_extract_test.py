@@ -4,7 +4,10 @@ are known: a uniform line carrying a forward and a reflected wave, sampled
 the way the simulation samples it (the current between two voltage planes, the
 mean of their voltages, the voltage and the power flux on the first plane).
 Whatever the reflection, the extraction must give back the line's own
-propagation constant and impedance.
+propagation constant and impedance. And docs/fullwave/combine.py's mesh study
+of a mode of a pair (lossless, three meshes): whether the mesh error falls as
+1/N or as 1/N^2, the line's own constants must lie within the stated
+uncertainty of the extrapolated values.
 """
 import cmath
 import math
@@ -15,6 +18,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "docs" / "fullwave"))
+import combine  # noqa: E402
 import fullwave_extract as fx  # noqa: E402
 
 C0 = 299792458.0
@@ -30,7 +34,7 @@ def write_line(path, eps, z, alpha_per_m, reflection, pi_ratio):
     times as much backward, referred to the first station. The power flux is
     `pi_ratio` times 1/2 Re(V I*) on the first plane."""
     lines = ["f_ghz,station,x_mm,v_re,v_im,va_re,va_im,i_re,i_im,p_w",
-             f"# er 9.8 h_inch 0.025 w_over_h 1.0 fmax_ghz 15.0 n 4 tand_1ghz 0.0",
+             "# er 9.8 h_inch 0.025 w_over_h 1.0 fmax_ghz 15.0 n 4 tand_1ghz 0.0",
              f"# dx_mm {DX_MM} edge_cell_mm 0.08 cells 1 mesh 1x1x1 probe_samples 1 wall_s 0"]
     for f in FREQUENCIES_GHZ:
         beta = 2.0 * math.pi * f * 1e9 * math.sqrt(eps) / C0
@@ -107,6 +111,37 @@ class LineConstantsFromStations(unittest.TestCase):
         self.assertEqual(len(data[1.0]), len(STATIONS_MM))
         self.assertEqual(float(notes["dx_mm"]), DX_MM)
         self.assertEqual(notes["er"], "9.8")
+
+
+class ModeOfAPairOnThreeMeshes(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def test_the_line_lies_within_the_uncertainty_of_the_extrapolation(self):
+        eps, z, ratio = 6.6, 49.3, 0.98
+        cases = [  # (mesh error of eps_eff and Z on N = 1, how it falls with N)
+            (-0.06, 0.3, 1),
+            (-0.06, 0.3, 2),
+            (0.04, -0.2, 1),
+        ]
+        for eps_error, z_error, power in cases:
+            with self.subTest(eps_error=eps_error, z_error=z_error, power=power):
+                consts = {}
+                for n in (3, 4, 5):
+                    path = pathlib.Path(self.dir.name) / f"n{n}.csv"
+                    write_line(path, eps=eps * (1.0 + eps_error / n ** power),
+                               z=z * (1.0 + z_error / n ** power), alpha_per_m=0.0,
+                               reflection=0.2j, pi_ratio=ratio)
+                    consts[n] = fx.line_constants(path)[0]
+                for f, q in combine.line_values(consts):
+                    self.assertNotIn("alpha", q)  # no lossy runs, no attenuation
+                    for key, truth, error in (("eps", eps, eps_error),
+                                              ("z_pi", z * ratio, z_error)):
+                        value, uncertainty = q[key]
+                        self.assertLessEqual(abs(value - truth), uncertainty * (1 + 1e-9))
+                        # and closer to the line than the finest mesh
+                        self.assertLess(abs(value - truth), abs(error) / 5 ** power * truth)
 
 
 if __name__ == "__main__":
