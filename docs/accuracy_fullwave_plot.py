@@ -12,13 +12,14 @@ dielectric attenuation. Needs Debian's python3-matplotlib.
 import csv
 import math
 import pathlib
-import subprocess
 import sys
 
 import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
+
+from accuracy_plot import build_tool, run_tool  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "tests" / "models" / "data" / "fullwave-microstrip.csv"
@@ -36,16 +37,11 @@ def read_rows():
 def model_table(build_dir, cases):
     """Our ef, zo, eff, zof and ad for the cases (er, h, w/h, f, tand)."""
     text = "".join(f"{er:.6g} {h:g} {w:g} {f:g} {tand:.6g}\n" for er, h, w, f, tand in cases)
-    out = subprocess.run([str(build_dir / "docs" / "dispersion_table")], input=text, text=True,
-                         capture_output=True, check=True).stdout
-    return [[float(v) for v in line.split()] for line in out.splitlines()]
+    return run_tool(build_dir, "dispersion_table", text)
 
 
 def our_values(build_dir, rows):
-    subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir)], check=True,
-                   stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(build_dir), "--target", "dispersion_table"],
-                   check=True, stdout=subprocess.DEVNULL)
+    build_tool(build_dir, "dispersion_table")
     cases = [(r["er"], r["h_inch"], r["w_over_h"], r["f_ghz"], r["tand"]) for r in rows]
     nominal = model_table(build_dir, cases)
     # our eff on substrates 1 % denser and thinner, for its slope with Er
@@ -115,6 +111,11 @@ def print_tables(rows):
                       f"{max(r[key] for r in sel):+.2f} | {max(r[unc] for r in sel):.2f} |")
 
 
+def widened(values):
+    """The range of VALUES widened by 0.1 and rounded outwards to a tenth: a band of the tests."""
+    return (math.floor(10 * (min(values) - 0.1)) / 10, math.ceil(10 * (max(values) + 0.1)) / 10)
+
+
 def print_bands(rows):
     """The bands of the test: per substrate, the range of each difference
     widened by 0.1 and rounded outwards to a tenth."""
@@ -128,8 +129,7 @@ def print_bands(rows):
             continue
         cells = []
         for key, _ in keys:
-            low = math.floor(10 * (min(r[key] for r in sel) - 0.1)) / 10
-            high = math.ceil(10 * (max(r[key] for r in sel) + 0.1)) / 10
+            low, high = widened([r[key] for r in sel])
             cells.append(f"{low:+.1f} to {high:+.1f}")
         print(f"| {er:g} | " + " | ".join(cells) + " |")
 

@@ -28,20 +28,31 @@ COLOURS = {2.2: "tab:blue", 4.4: "tab:orange", 9.8: "tab:green"}
 SHIFT = {2.2: 0.94, 4.4: 1.0, 9.8: 1.06}  # spreads the error bars of one W/H apart
 
 
-def static_model(build_dir, cases):
-    """Our zo and ef for each (er, w_over_h, cover_gap_over_h)."""
+def build_tool(build_dir, target):
+    """Configures BUILD_DIR and builds one of the tools of docs/tools in it."""
     subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir)], check=True,
                    stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(build_dir), "--target", "static_table"], check=True,
+    subprocess.run(["cmake", "--build", str(build_dir), "--target", target], check=True,
                    stdout=subprocess.DEVNULL)
-    text = "".join(f"{er} {w} {c}\n" for er, w, c in cases)
-    out = subprocess.run([str(build_dir / "docs" / "static_table")], input=text, text=True,
+
+
+def run_tool(build_dir, target, text):
+    """The tool's output lines for the input TEXT, each split into numbers."""
+    out = subprocess.run([str(build_dir / "docs" / target)], input=text, text=True,
                          capture_output=True, check=True).stdout
-    return [(float(f[3]), float(f[4])) for f in (line.split() for line in out.splitlines())]
+    return [[float(v) for v in line.split()] for line in out.splitlines()]
 
 
-def read_reference():
-    with open(DATA, newline="") as f:
+def static_model(build_dir, cases):
+    """Our zo and ef for each (er, w_over_h, cover_gap_over_h)."""
+    build_tool(build_dir, "static_table")
+    text = "".join(f"{er} {w} {c}\n" for er, w, c in cases)
+    return [(f[3], f[4]) for f in run_tool(build_dir, "static_table", text)]
+
+
+def read_reference(path=DATA):
+    """The rows of a field-solver table, every column but the grids a number."""
+    with open(path, newline="") as f:
         rows = list(csv.DictReader(f))
     for r in rows:
         for k in r:

@@ -21,6 +21,8 @@ share/doc/veltramond/models.md            docs/models.md
 share/doc/veltramond/accuracy.md          docs/accuracy.md
 share/doc/veltramond/accuracy.png         docs/accuracy.png
 share/doc/veltramond/accuracy-fullwave.png  docs/accuracy-fullwave.png
+share/doc/veltramond/accuracy-pairs.png   docs/accuracy-pairs.png
+share/doc/veltramond/accuracy-pairs-fullwave.png  docs/accuracy-pairs-fullwave.png
 share/doc/veltramond/plot-frequency-sweep.png  docs/plot-frequency-sweep.png
 '
 
