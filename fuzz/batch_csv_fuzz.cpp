@@ -12,7 +12,7 @@
 //     data record, counted by a reading of the input written apart from
 //     batch/csv_text.cpp (below): every non-empty line after the header is
 //     one record, and a record whose cells are all blank is skipped;
-//   - every output row has the header's 29 cells, or 53 when the input's
+//   - every output row has the header's 29 cells, or 52 when the input's
 //     header has a pair column (s, zdiff, zeven, zodd); a number cell reads
 //     back whole as a float, or is nan, inf or -inf; the status is "ok" (then
 //     no cell holds a value that is not finite) or "row N: ..." with N the
@@ -38,7 +38,7 @@
 namespace {
 
 constexpr std::size_t kColumns = 29;      // with the status
-constexpr std::size_t kPairColumns = 24;  // added when the input has pairs
+constexpr std::size_t kPairColumns = 23;  // added when the input has pairs
 constexpr std::size_t kFirstResult = 10;  // w_over_h1
 constexpr std::size_t kPairInputs = 4;    // s, zdiff, zeven, zodd after the single strip's
 constexpr std::size_t kFirstPairResult = kColumns - 1 + kPairInputs;
