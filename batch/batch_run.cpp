@@ -13,6 +13,7 @@
 #include "batch/length_units.h"
 #include "batch/line_results_row.h"
 #include "batch/line_row.h"
+#include "batch/pair_results_row.h"
 #include "batch/result_csv.h"
 #include "batch/usage.h"
 #include "text/printable_text.h"
@@ -111,30 +112,47 @@ ColumnMap readHeader(CsvReader& reader, const std::string& name) {
   }
 }
 
+// The status of a computed row: "ok", or the first result that is not a
+// finite number.
+std::string computedStatus(const std::optional<std::string>& nonFinite, const std::string& where) {
+  if (!nonFinite) return "ok";
+  return where + *nonFinite + " is not a finite number: the line lies outside the models' range";
+}
+
 // The row of one record after the header; returns whether it was computed.
 bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& columns,
                LengthUnit unit) {
+  const bool withPairs = columns.hasPairColumns();
   const std::string where = "row " + std::to_string(record.line) + ": ";
   if (!record.broken.empty()) {
-    appendResultRow(text, RowInputs{}, nullptr, unit, where + "not CSV: " + record.broken);
+    appendResultRow(text, RowInputs{}, {}, unit, withPairs, where + "not CSV: " + record.broken);
     return false;
   }
   LineRow row = readLineRow(record, columns, unit);
   if (!row.problem.empty()) {
-    appendResultRow(text, row.used, nullptr, unit, where + row.problem);
+    appendResultRow(text, row.used, {}, unit, withPairs, where + row.problem);
     return false;
   }
-  const ComputedRow computed = computeLineRow(row.used, unit);
-  if (!computed.analysed) {
-    appendResultRow(text, row.used, nullptr, unit, where + computed.problem);
-    return false;
+  RowResults results;
+  ComputedRow line;
+  ComputedPair pair;
+  if (row.pair) {
+    pair = computePairRow(row.used, unit);
+    if (!pair.analysed) {
+      appendResultRow(text, row.used, {}, unit, withPairs, where + pair.problem);
+      return false;
+    }
+    results.pair = &pair.results;
+  } else {
+    line = computeLineRow(row.used, unit);
+    if (!line.analysed) {
+      appendResultRow(text, row.used, {}, unit, withPairs, where + line.problem);
+      return false;
+    }
+    results.line = &line.results;
   }
-  const auto nonFinite = firstNonFiniteResult(row.used, computed.results, unit);
-  const std::string status = nonFinite ? where + *nonFinite +
-                                             " is not a finite number: the line lies outside the " +
-                                             "models' range"
-                                       : "ok";
-  appendResultRow(text, row.used, &computed.results, unit, status);
+  const auto nonFinite = firstNonFiniteResult(row.used, results, unit, withPairs);
+  appendResultRow(text, row.used, results, unit, withPairs, computedStatus(nonFinite, where));
   return !nonFinite;
 }
 
@@ -143,7 +161,7 @@ bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& colu
 // error are written.
 bool writeRows(CsvReader& reader, const ColumnMap& columns, LengthUnit unit, std::ostream& out) {
   bool allComputed = true;
-  std::string text = resultHeader(unit);
+  std::string text = resultHeader(unit, columns.hasPairColumns());
   CsvRecord record;
   try {
     while (reader.next(record)) {

@@ -29,6 +29,17 @@ const std::array<InputColumn, inputCount>& inputColumns() {
       {Input::sigma, "sigma", "S/m", "conductivity of the strip, above 0; default 58000000"},
       {Input::roughness, "roughness", "micro-inch",
        "RMS surface roughness of the strip, at least 0; default 5"},
+      {Input::s, "s", "length",
+       "gap between the two strips of an edge-coupled pair, above 0; with w: the pair to "
+       "analyse, with zdiff: the gap the width is found for"},
+      {Input::zdiff, "zdiff", "ohm",
+       "differential impedance of a pair to synthesise, at least 5 ohms: with w the gap is "
+       "found, with s the width"},
+      {Input::zeven, "zeven", "ohm",
+       "even-mode impedance of a pair to synthesise (with zodd, neither w nor s: both are "
+       "found), at least 5 ohms"},
+      {Input::zodd, "zodd", "ohm",
+       "odd-mode impedance of a pair to synthesise (with zeven), at least 5 ohms"},
   }};
   return columns;
 }
@@ -45,17 +56,26 @@ ColumnMap::ColumnMap(const std::vector<std::string>& header) : width_(header.siz
     }
     if (found == nullptr) {
       throw HeaderError("unknown column \"" + printable(trimmed(header[cell])) +
-                        "\" (the columns are er, h1, h2, t, w, z, f, tand, sigma, roughness)");
+                        "\" (the columns are er, h1, h2, t, w, z, f, tand, sigma, roughness, s, "
+                        "zdiff, zeven, zodd)");
     }
     auto& at = cells_[static_cast<std::size_t>(found->input)];
     if (at.has_value()) throw HeaderError("column \"" + printable(name) + "\" appears twice");
     at = cell;
   }
-  if (!cellOf(Input::w) && !cellOf(Input::z)) {
+  if (!cellOf(Input::w) && !cellOf(Input::z) && !cellOf(Input::zdiff) && !cellOf(Input::zeven) &&
+      !cellOf(Input::zodd)) {
     throw HeaderError(
         "neither a w column (widths to analyse) nor a z column (impedances to "
-        "synthesise)");
+        "synthesise) nor a pair's zdiff, zeven or zodd column");
   }
+}
+
+bool ColumnMap::hasPairColumns() const {
+  for (Input input : pairInputs) {
+    if (cellOf(input)) return true;
+  }
+  return false;
 }
 
 std::string_view trimmed(std::string_view text) {

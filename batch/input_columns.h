@@ -10,8 +10,11 @@
 
 namespace veltramond::batch {
 
-enum class Input { er, h1, h2, t, w, z, f, tand, sigma, roughness };
-inline constexpr std::size_t inputCount = 10;
+enum class Input { er, h1, h2, t, w, z, f, tand, sigma, roughness, s, zdiff, zeven, zodd };
+inline constexpr std::size_t inputCount = 14;
+
+// The inputs that make a row an edge-coupled pair.
+inline constexpr Input pairInputs[] = {Input::s, Input::zdiff, Input::zeven, Input::zodd};
 
 struct InputColumn {
   Input input;
@@ -24,7 +27,7 @@ struct InputColumn {
 const std::array<InputColumn, inputCount>& inputColumns();
 
 // A header that cannot be used: an unknown or repeated name, an empty name,
-// or neither w nor z.
+// or no column that says what to compute (w, z, zdiff, zeven or zodd).
 class HeaderError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -42,6 +45,8 @@ class ColumnMap {
     return cells_[static_cast<std::size_t>(input)];
   }
   std::size_t width() const { return width_; }
+  // The header has a pair column: the output gains the pair columns.
+  bool hasPairColumns() const;
 
  private:
   std::array<std::optional<std::size_t>, inputCount> cells_{};

@@ -1,6 +1,7 @@
 #include "batch/line_row.h"
 
 #include <string_view>
+#include <utility>
 
 #include "batch/cell_number.h"
 #include "batch/shortest_float.h"
@@ -19,7 +20,8 @@ constexpr float defaultTand = 0.0f;
 constexpr float noCoverHeights = 1000.0f;
 
 bool isLength(Input input) {
-  return input == Input::h1 || input == Input::h2 || input == Input::t || input == Input::w;
+  return input == Input::h1 || input == Input::h2 || input == Input::t || input == Input::w ||
+         input == Input::s;
 }
 
 class RowReader {
@@ -34,6 +36,7 @@ class RowReader {
               std::to_string(columns_.width()));
     }
     for (const InputColumn& column : inputColumns()) readInput(column);
+    for (Input input : pairInputs) row_.pair = row_.pair || filled(input);
     // a row of another width shows the inputs it has, and is not completed
     if (!whole) return std::move(row_);
     applyDefaults();
@@ -122,10 +125,14 @@ class RowReader {
     required(Input::er, "er");
     required(Input::h1, "h1");
     required(Input::f, "f");
-    const bool hasW = filled(Input::w);
-    const bool hasZ = filled(Input::z);
-    if (hasW && hasZ) problem("both w and z are given: give a width or an impedance");
-    if (!hasW && !hasZ) problem("neither w nor z is given");
+    if (row_.pair) {
+      checkPairTargets();
+    } else {
+      const bool hasW = filled(Input::w);
+      const bool hasZ = filled(Input::z);
+      if (hasW && hasZ) problem("both w and z are given: give a width or an impedance");
+      if (!hasW && !hasZ) problem("neither w nor z is given");
+    }
 
     if (const auto er = u[Input::er]; er && !(*er >= entry::smallestEr)) {
       problem("er " + shortestFixed(*er) + " is below 1");
@@ -149,6 +156,16 @@ class RowReader {
     if (const auto z = u[Input::z]; z && !(*z >= entry::smallestImpedanceOhm)) {
       problem("z " + shortestFixed(*z) + " ohm is below 5 ohm");
     }
+    if (const auto s = u[Input::s]; s && !(*s > 0.0f)) {
+      problem("s " + length(Input::s) + " is not above 0");
+    }
+    for (const auto& [input, name] :
+         {std::pair{Input::zdiff, "zdiff"}, std::pair{Input::zeven, "zeven"},
+          std::pair{Input::zodd, "zodd"}}) {
+      if (const auto z = u[input]; z && !(*z >= entry::smallestImpedanceOhm)) {
+        problem(std::string(name) + " " + shortestFixed(*z) + " ohm is below 5 ohm");
+      }
+    }
     if (const auto f = u[Input::f]; f && *f < 0.0f) {
       problem("f " + shortestFixed(*f) + " GHz is negative");
     }
@@ -162,6 +179,33 @@ class RowReader {
       if (const auto rough = u[Input::roughness]; rough && *rough < 0.0f) {
         problem("roughness " + shortestFixed(*rough) + " micro-inch is negative");
       }
+    }
+  }
+
+  // What a pair row asks for: the analysis of w and s, the gap for zdiff
+  // and w, the width for zdiff and s, or both for zeven and zodd. Whether
+  // zeven lies above zodd is the coupler search's to say.
+  void checkPairTargets() {
+    const bool hasW = filled(Input::w);
+    const bool hasS = filled(Input::s);
+    const bool hasDiff = filled(Input::zdiff);
+    const bool hasEven = filled(Input::zeven);
+    const bool hasOdd = filled(Input::zodd);
+    if (filled(Input::z)) {
+      problem("z is given with a pair column: a pair's targets are zdiff, or zeven and zodd");
+    }
+    if (filled(Input::h2)) problem("h2 is given: a pair is open above (no cover)");
+    if (hasDiff && (hasEven || hasOdd)) {
+      problem("both zdiff and zeven or zodd are given: give one target");
+    } else if (hasDiff) {
+      if (hasW && hasS) problem("zdiff with both w and s: give the one that stays");
+      if (!hasW && !hasS)
+        problem("zdiff without w or s: give w to find the gap, s to find the width");
+    } else if (hasEven || hasOdd) {
+      if (hasEven != hasOdd) problem(hasEven ? "zeven without zodd" : "zodd without zeven");
+      if (hasW || hasS) problem("zeven and zodd with w or s: both are found, give neither");
+    } else if (!hasW) {
+      problem("s without w or zdiff: give w to analyse the pair, zdiff to find the width");
     }
   }
 
@@ -182,6 +226,18 @@ bool isBlankRecord(const CsvRecord& record) {
 
 LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit) {
   return RowReader(record, columns, unit).read();
+}
+
+PairStackup pairStackupOf(const RowInputs& used) {
+  const LineDesign line = lineDesignOf(used);
+  PairStackup stackup;
+  stackup.er = line.er;
+  stackup.heightInch = line.h1;
+  stackup.thicknessInch = line.t;
+  stackup.lossTangent = line.lossTangent;
+  stackup.conductivitySiemensPerMetre = line.conductivitySPerM;
+  stackup.roughnessMetre = line.roughnessM;
+  return stackup;
 }
 
 LineDesign lineDesignOf(const RowInputs& used) {

@@ -10,6 +10,7 @@
 #include "batch/input_columns.h"
 #include "batch/length_units.h"
 #include "design/line_design.h"
+#include "models/pair_geometry.h"
 
 namespace veltramond::batch {
 
@@ -40,6 +41,7 @@ struct RowInputs {
 
 struct LineRow {
   RowInputs used;
+  bool pair = false;    // an edge-coupled pair: a pair input (s, zdiff, zeven, zodd) is filled
   std::string problem;  // empty when the line can be computed
 };
 
@@ -49,6 +51,10 @@ bool isBlankRecord(const CsvRecord& record);
 // Reads `record` by `columns`, its lengths in `unit`. A record whose cell
 // count differs from the header's has the inputs of the cells it has.
 LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit);
+
+// The stack-up of a pair row without problems: the single strip's
+// substrate and metal, open above.
+PairStackup pairStackupOf(const RowInputs& used);
 
 // The line of a row without problems. A line without cover gets one a
 // thousand substrate heights up, where the models leave it out.

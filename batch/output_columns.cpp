@@ -1,5 +1,8 @@
 #include "batch/output_columns.h"
 
+#include <cmath>
+#include <iterator>
+
 namespace veltramond::batch {
 
 namespace {
@@ -74,12 +77,107 @@ constexpr OutputColumn columns[] = {
      [](const LineResults& r) -> Cell { return r.sensitivities.toThickness; }},
     {"sens_er", Scale::fixed, "normalised sensitivity of zof to Er", std::nullopt,
      [](const LineResults& r) -> Cell { return r.sensitivities.toEr; }},
+    // The pair's columns. On a pair row the single strip's results above
+    // stay empty; w is each strip's width, given or synthesised.
+    {"s", Scale::length, "pair: gap between the strips, given or synthesised", Input::s, nullptr,
+     nullptr, true},
+    {"zdiff_ohm", Scale::fixed, "pair: differential impedance synthesised for", Input::zdiff,
+     nullptr, nullptr, true},
+    {"zeven_ohm", Scale::fixed, "pair: even-mode impedance synthesised for", Input::zeven, nullptr,
+     nullptr, true},
+    {"zodd_ohm", Scale::fixed, "pair: odd-mode impedance synthesised for", Input::zodd, nullptr,
+     nullptr, true},
+    {"zo_even_ohm", Scale::fixed, "pair: static even-mode impedance", std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.statics.even.impedanceOhm; }, true},
+    {"zo_odd_ohm", Scale::fixed, "pair: static odd-mode impedance", std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.statics.odd.impedanceOhm; }, true},
+    {"ef_even", Scale::fixed, "pair: static even-mode effective dielectric constant", std::nullopt,
+     nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.statics.even.effectivePermittivity; },
+     true},
+    {"ef_odd", Scale::fixed, "pair: static odd-mode effective dielectric constant", std::nullopt,
+     nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.statics.odd.effectivePermittivity; },
+     true},
+    {"zof_even_ohm", Scale::fixed, "pair: even-mode impedance at f", std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.impedanceOhm; }, true},
+    {"zof_odd_ohm", Scale::fixed, "pair: odd-mode impedance at f", std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.impedanceOhm; }, true},
+    {"eff_even", Scale::fixed, "pair: even-mode effective dielectric constant at f", std::nullopt,
+     nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.effectivePermittivity; },
+     true},
+    {"eff_odd", Scale::fixed, "pair: odd-mode effective dielectric constant at f", std::nullopt,
+     nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.effectivePermittivity; },
+     true},
+    {"z_diff_ohm", Scale::fixed, "pair: static differential impedance, 2 zo_odd", std::nullopt,
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.derivedStatic.differentialOhm; },
+     true},
+    {"z_common_ohm", Scale::fixed, "pair: static common-mode impedance, zo_even/2", std::nullopt,
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.derivedStatic.commonModeOhm; },
+     true},
+    // strips too far apart to couple: -infinity dB, no coupling to write
+    {"coupling_db", Scale::fixed,
+     "pair: static coupling, 20 log10((zo_even - zo_odd)/(zo_even + zo_odd)); empty when the "
+     "strips do not couple",
+     std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell {
+       const float db = r.analysis.derivedStatic.couplingDb;
+       if (std::isinf(db) && db < 0.0f) return std::nullopt;
+       return db;
+     },
+     true},
+    {"zf_diff_ohm", Scale::fixed,
+     "pair: differential impedance at f, 2 zof_odd (the one zdiff is synthesised for)",
+     std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.differentialOhm; },
+     true},
+    {"zf_common_ohm", Scale::fixed, "pair: common-mode impedance at f, zof_even/2", std::nullopt,
+     nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.commonModeOhm; },
+     true},
+    {"loss_conductor_even_db_per", Scale::perLength, "pair: even-mode conductor loss at f",
+     std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.losses.even.conductorDbPerInch; }, true},
+    {"loss_dielectric_even_db_per", Scale::perLength, "pair: even-mode dielectric loss at f",
+     std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.losses.even.dielectricDbPerInch; }, true},
+    {"loss_total_even_db_per", Scale::perLength, "pair: even-mode total loss at f", std::nullopt,
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.losses.even.totalDbPerInch; },
+     true},
+    {"loss_conductor_odd_db_per", Scale::perLength, "pair: odd-mode conductor loss at f",
+     std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.conductorDbPerInch; }, true},
+    {"loss_dielectric_odd_db_per", Scale::perLength, "pair: odd-mode dielectric loss at f",
+     std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.dielectricDbPerInch; }, true},
+    {"loss_total_odd_db_per", Scale::perLength, "pair: odd-mode total loss at f", std::nullopt,
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.losses.odd.totalDbPerInch; },
+     true},
 };
+
+// The columns of a run without pairs: those before the first pair column.
+constexpr std::size_t singleStripColumns() {
+  std::size_t count = 0;
+  while (count < std::size(columns) && !columns[count].pairColumn) ++count;
+  return count;
+}
+
+// the pair columns stand together at the end, so that a run without them
+// writes the single strip's columns as they always were
+static_assert([] {
+  for (std::size_t i = singleStripColumns(); i < std::size(columns); ++i) {
+    if (!columns[i].pairColumn) return false;
+  }
+  return true;
+}());
 
 }  // namespace
 
-std::span<const OutputColumn> outputColumns() {
-  return columns;
+std::span<const OutputColumn> outputColumns(bool withPairs) {
+  const std::span<const OutputColumn> all = columns;
+  return withPairs ? all : all.first(singleStripColumns());
 }
 
 std::string columnName(const OutputColumn& column, LengthUnit unit) {
@@ -91,11 +189,15 @@ std::string columnName(const OutputColumn& column, LengthUnit unit) {
   return name;
 }
 
-Cell cellOf(const OutputColumn& column, const RowInputs& used, const LineResults* results,
+Cell cellOf(const OutputColumn& column, const RowInputs& used, RowResults results,
             LengthUnit unit) {
   if (column.input) return used.shownValue(*column.input);
-  if (results == nullptr) return std::nullopt;
-  const Cell value = column.result(*results);
+  Cell value;
+  if (column.result != nullptr && results.line != nullptr) {
+    value = column.result(*results.line);
+  } else if (column.pairResult != nullptr && results.pair != nullptr) {
+    value = column.pairResult(*results.pair);
+  }
   if (!value) return value;
   switch (column.scale) {
     case Scale::length:

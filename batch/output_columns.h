@@ -12,6 +12,7 @@
 #include "batch/length_units.h"
 #include "batch/line_results_row.h"
 #include "batch/line_row.h"
+#include "batch/pair_results_row.h"
 
 namespace veltramond::batch {
 
@@ -25,23 +26,32 @@ enum class Scale {
   perLength,  // per unit length (dB per inch): its name ends the same way
 };
 
+// The results of a row: of a single strip, of a pair, or none (the row not
+// computed).
+struct RowResults {
+  const LineResults* line = nullptr;
+  const PairResults* pair = nullptr;
+};
+
 struct OutputColumn {
   std::string_view name;  // for a length or per-length column without the unit's suffix
   Scale scale;
   std::string_view help;               // for the usage text
   std::optional<Input> input;          // an input, as the row shows it;
-  Cell (*result)(const LineResults&);  // else a result, in inches and GHz, or none
+  Cell (*result)(const LineResults&);  // else a single strip's result, in inches and GHz,
+  Cell (*pairResult)(const PairResults&) = nullptr;  // or a pair's, or none
+  bool pairColumn = false;  // in the output only when the input has a pair column
 };
 
-// Every column but the status, in the order of the output.
-std::span<const OutputColumn> outputColumns();
+// Every column but the status, in the order of the output: the pair
+// columns, which come last, only `withPairs`.
+std::span<const OutputColumn> outputColumns(bool withPairs);
 
 // The column's name in the header of a run in `unit`.
 std::string columnName(const OutputColumn& column, LengthUnit unit);
 
 // The column's cell of a row: its input as shown, or its result in `unit`
-// (none when `results` is null, the line not analysed).
-Cell cellOf(const OutputColumn& column, const RowInputs& used, const LineResults* results,
-            LengthUnit unit);
+// (none when the row has no result of the column's kind).
+Cell cellOf(const OutputColumn& column, const RowInputs& used, RowResults results, LengthUnit unit);
 
 }  // namespace veltramond::batch

@@ -13,24 +13,25 @@ constexpr const char* lineEnd = "\r\n";
 
 }  // namespace
 
-std::string resultHeader(LengthUnit unit) {
+std::string resultHeader(LengthUnit unit, bool withPairs) {
   std::string header;
-  for (const OutputColumn& column : outputColumns()) header += columnName(column, unit) + ",";
+  for (const OutputColumn& column : outputColumns(withPairs))
+    header += columnName(column, unit) + ",";
   return header + "status" + lineEnd;
 }
 
-std::optional<std::string> firstNonFiniteResult(const RowInputs& used, const LineResults& results,
-                                                LengthUnit unit) {
-  for (const OutputColumn& column : outputColumns()) {
-    const Cell value = cellOf(column, used, &results, unit);
+std::optional<std::string> firstNonFiniteResult(const RowInputs& used, RowResults results,
+                                                LengthUnit unit, bool withPairs) {
+  for (const OutputColumn& column : outputColumns(withPairs)) {
+    const Cell value = cellOf(column, used, results, unit);
     if (value && !std::isfinite(*value)) return columnName(column, unit);
   }
   return std::nullopt;
 }
 
-void appendResultRow(std::string& text, const RowInputs& used, const LineResults* results,
-                     LengthUnit unit, const std::string& status) {
-  for (const OutputColumn& column : outputColumns()) {
+void appendResultRow(std::string& text, const RowInputs& used, RowResults results, LengthUnit unit,
+                     bool withPairs, const std::string& status) {
+  for (const OutputColumn& column : outputColumns(withPairs)) {
     if (const Cell value = cellOf(column, used, results, unit)) appendShortest(text, *value);
     text += ',';
   }

@@ -9,21 +9,23 @@
 #include "batch/length_units.h"
 #include "batch/line_results_row.h"
 #include "batch/line_row.h"
+#include "batch/output_columns.h"
 
 namespace veltramond::batch {
 
-// The header line for a run in `unit`, ended by CR LF.
-std::string resultHeader(LengthUnit unit);
+// The header line for a run in `unit`, ended by CR LF; with the pair
+// columns `withPairs`.
+std::string resultHeader(LengthUnit unit, bool withPairs);
 
 // The header name of the first result of `results` that is not a finite
 // number, or none.
-std::optional<std::string> firstNonFiniteResult(const RowInputs& used, const LineResults& results,
-                                                LengthUnit unit);
+std::optional<std::string> firstNonFiniteResult(const RowInputs& used, RowResults results,
+                                                LengthUnit unit, bool withPairs);
 
-// Appends the row of one line to `text`, ended by CR LF. `results` is null
-// when nothing was computed; `status` is "ok" or what went wrong.
-void appendResultRow(std::string& text, const RowInputs& used, const LineResults* results,
-                     LengthUnit unit, const std::string& status);
+// Appends the row of one line or pair to `text`, ended by CR LF. `results`
+// holds none when nothing was computed; `status` is "ok" or what went wrong.
+void appendResultRow(std::string& text, const RowInputs& used, RowResults results, LengthUnit unit,
+                     bool withPairs, const std::string& status);
 
 // A cell as CSV writes it: in double quotes, quotes doubled, when it holds a
 // comma, a quote or a line end.

@@ -41,4 +41,43 @@ std::string synthesisProblem(const WidthSynthesis& found, float z, LengthUnit un
   return target + ": the width search ended unexpectedly";
 }
 
+namespace {
+
+// The targets of a pair row, as its status names them.
+std::string pairTarget(const RowInputs& used) {
+  if (const auto zdiff = used[Input::zdiff]) return "zdiff " + shortestFixed(*zdiff) + " ohm";
+  return "zeven " + shortestFixed(used[Input::zeven].value_or(0.0f)) + " ohm, zodd " +
+         shortestFixed(used[Input::zodd].value_or(0.0f)) + " ohm";
+}
+
+// The lengths the search looks for.
+std::string searched(const RowInputs& used) {
+  if (used[Input::zeven]) return "width and gap";
+  return used[Input::w] ? "gap" : "width";
+}
+
+}  // namespace
+
+std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& used) {
+  const std::string target = pairTarget(used);
+  switch (found.end) {
+    case PairSynthesisEnd::kFound:
+      return "";
+    case PairSynthesisEnd::kInvalidTarget:
+      return target +
+             ": no pair has these impedances: the even-mode impedance of coupled "
+             "strips lies above the odd-mode one";
+    case PairSynthesisEnd::kOutOfReach:
+      return target + ": out of reach: no " + searched(used) + " from " +
+             shortestFixed(kPairSmallestOverHeight) + " to " +
+             shortestFixed(kPairLargestOverHeight) + " substrate heights gives it";
+    case PairSynthesisEnd::kEvaluationLimit:
+      return target + ": no " + searched(used) + " found within the bound of " +
+             std::to_string(used[Input::zeven] ? kCouplerEvaluationLimit
+                                               : kPairSearchEvaluationLimit) +
+             " pair evaluations";
+  }
+  return target + ": the pair search ended unexpectedly";
+}
+
 }  // namespace veltramond::batch

@@ -1,10 +1,12 @@
-// How a width synthesis ended, in the words of a row's status: the one
+// How a width or pair synthesis ended, in the words of a row's status: the one
 // place where the ends of the search become texts.
 #pragma once
 
 #include <string>
 
 #include "batch/length_units.h"
+#include "batch/line_row.h"
+#include "design/pair_synthesis.h"
 #include "design/width_synthesis.h"
 
 namespace veltramond::batch {
@@ -13,5 +15,14 @@ namespace veltramond::batch {
 // was found that the interactive tables print, otherwise what happened.
 // Lengths are written in `unit`.
 std::string synthesisProblem(const WidthSynthesis& found, float z, LengthUnit unit);
+
+}  // namespace veltramond::batch
+
+namespace veltramond::batch {
+
+// The pair synthesised for the targets of the row `used` (zdiff, or zeven
+// and zodd) as `found` tells it: empty when a pair was found, otherwise
+// what happened.
+std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& used);
 
 }  // namespace veltramond::batch

@@ -51,7 +51,7 @@ std::string usageText() {
       "for -) and writes one CSV row of results per line to standard output.\n"
       "\n"
       "Input columns, by header name in any order (lengths in the --units unit,\n"
-      "inch by default; a row gives w or z):\n";
+      "inch by default; a single strip's row gives w or z):\n";
   for (const InputColumn& column : inputColumns()) {
     std::string name(column.name);
     if (!column.unit.empty()) name += " (" + std::string(column.unit) + ")";
@@ -59,20 +59,35 @@ std::string usageText() {
   }
   text +=
       "\n"
+      "A row with a filled s, zdiff, zeven or zodd cell is an edge-coupled pair of\n"
+      "two strips of width w a gap s apart, open above (h2 is refused), on the\n"
+      "row's er, h1, t, tand, sigma and roughness. It gives w and s (analysis),\n"
+      "zdiff and w (the gap is found), zdiff and s (the width is found), or zeven\n"
+      "and zodd without w and s (both are found); z and other mixes fail the row.\n"
+      "A row without them is a single strip.\n"
+      "\n"
       "Output columns, CSV with CR LF line ends. Named here for --units inch; with\n"
       "--units mil or mm the lengths are in that unit and their names end in _mil\n"
       "or _mm, and the losses are in dB per mil or per mm. An empty cell has no\n"
       "value; nan, inf and -inf are results that are not finite numbers:\n";
-  for (const OutputColumn& column : outputColumns()) {
+  bool pairsNamed = false;
+  for (const OutputColumn& column : outputColumns(true)) {
+    if (column.pairColumn && !pairsNamed) {
+      text +=
+          "Only when the input has an s, zdiff, zeven or zodd column, the pair's\n"
+          "columns follow, empty on a single strip's row (whose results above stay\n"
+          "empty on a pair's row, but for w):\n";
+      pairsNamed = true;
+    }
     text += entry(columnName(column, LengthUnit::inch), column.help);
   }
   text += entry("status", "ok, or \"row N: \" and what went wrong");
   text +=
       "\n"
       "Exit status: 0 when every row was computed, 1 when a row failed, 2 when\n"
-      "the input cannot be used at all (not CSV, an unknown column, neither w\n"
-      "nor z, a bad option; nothing is written) or cannot be read, or the\n"
-      "results cannot be written.\n";
+      "the input cannot be used at all (not CSV, an unknown column, none of w,\n"
+      "z, zdiff, zeven and zodd, a bad option; nothing is written) or cannot be\n"
+      "read, or the results cannot be written.\n";
   return text;
 }
 

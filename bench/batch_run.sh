@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Rows per second of veltramond-batch: 100,000 analysis rows (a width each)
-# and 10,000 synthesis rows (an impedance each) on three substrates, output
+# and 10,000 synthesis rows (an impedance each) on three substrates, and
+# 100,000 pair analysis rows (a width and a gap each) and 10,000 pair
+# synthesis rows (a differential impedance and a width each), output
 # piped to a file; beside it, for a ratio on a shared machine, the
 # interactive program's impedance analysis of 100,000 widths. The three runs
 # alternate, three rounds; the best wall time of each counts.
@@ -42,6 +44,27 @@ awk 'BEGIN {
     if (s == 2) printf "2.2,0.01,0.1,0,%g,0.0009,%g\n", f, z
   }
 }' >"$work/synthesis.csv"
+# Pairs on the same substrates, open above.
+awk 'BEGIN {
+  print "er,h1,t,f,tand,w,s"
+  for (i = 0; i < 100000; i++) {
+    s = i % 3; w = 0.001 + (i % 1000) * 0.0002; g = 0.001 + (i % 97) * 0.0003; f = 1 + (i % 40) * 0.5
+    if (s == 0) printf "9.8,0.025,0.0014,%g,0.0002,%g,%g\n", f, w, g
+    if (s == 1) printf "4.4,0.0625,0.0014,%g,0.02,%g,%g\n", f, 2 * w, 2 * g
+    if (s == 2) printf "2.2,0.01,0,%g,0.0009,%g,%g\n", f, w, g
+  }
+}' >"$work/pair_analysis.csv"
+# A differential impedance a gap reaches: 1.4 to 1.9 times the single
+# strip's of about 50 ohm.
+awk 'BEGIN {
+  print "er,h1,t,f,tand,w,zdiff"
+  for (i = 0; i < 10000; i++) {
+    s = i % 3; z = 70 + (i % 25); f = 1 + (i % 40) * 0.5
+    if (s == 0) printf "9.8,0.025,0.0014,%g,0.0002,0.024,%g\n", f, z
+    if (s == 1) printf "4.4,0.0625,0.0014,%g,0.02,0.12,%g\n", f, z
+    if (s == 2) printf "2.2,0.01,0,%g,0.0009,0.03,%g\n", f, z
+  }
+}' >"$work/pair_synthesis.csv"
 # The interactive impedance analysis: default line design, widths 0.01 to
 # about 0.21 inch, 100,000 rows, 10 GHz, no storage, then exit.
 printf '1\n\n\n\n\n\n\n\n1\n10\n0.01\n0.209999\n0.000002\n\n\n' >"$work/session.txt"
@@ -61,26 +84,30 @@ run() {  # name, command...
 for _ in 1 2 3; do
   run analysis "$build/batch/veltramond-batch" analysis.csv >"$work/analysis.out"
   run synthesis "$build/batch/veltramond-batch" synthesis.csv >"$work/synthesis.out"
+  run pair_analysis "$build/batch/veltramond-batch" pair_analysis.csv >"$work/pair_analysis.out"
+  run pair_synthesis "$build/batch/veltramond-batch" pair_synthesis.csv >"$work/pair_synthesis.out"
   run interactive sh -c "'$build/veltramond' <session.txt >session.out"
 done
 
 rows[analysis]=$(($(wc -l <"$work/analysis.out") - 1))
 rows[synthesis]=$(($(wc -l <"$work/synthesis.out") - 1))
+rows[pair_analysis]=$(($(wc -l <"$work/pair_analysis.out") - 1))
+rows[pair_synthesis]=$(($(wc -l <"$work/pair_synthesis.out") - 1))
 rows[interactive]=$(tr -d '\r' <"$work/session.out" | awk '
   /^ +-+$/ && length($0) > 78 { inside = 1; next }
   /^ +-+$/ || $0 == "" { inside = 0 }
   inside { n++ }
   END { print n + 0 }')
-for name in analysis synthesis; do
+for name in analysis synthesis pair_analysis pair_synthesis; do
   failed=$(grep -vc ',ok.$' "$work/$name.out" || true)
   if ((failed > 1)); then echo "warning: $((failed - 1)) $name rows failed" >&2; fi
 done
 
-printf '%-34s %8s %8s %12s\n' run rows "wall s" "rows/s"
-for name in analysis synthesis interactive; do
-  label="veltramond-batch, $name rows"
+printf '%-38s %8s %8s %12s\n' run rows "wall s" "rows/s"
+for name in analysis synthesis pair_analysis pair_synthesis interactive; do
+  label="veltramond-batch, ${name/_/ } rows"
   [[ $name == interactive ]] && label="veltramond, impedance analysis"
-  printf '%-34s %8s %8s %12.0f\n' "$label" "${rows[$name]}" "${best[$name]}" \
+  printf '%-38s %8s %8s %12.0f\n' "$label" "${rows[$name]}" "${best[$name]}" \
     "$(awk -v n="${rows[$name]}" -v s="${best[$name]}" 'BEGIN { print n / s }')"
 done
 

@@ -12,12 +12,14 @@
 //     data record, counted by a reading of the input written apart from
 //     batch/csv_text.cpp (below): every non-empty line after the header is
 //     one record, and a record whose cells are all blank is skipped;
-//   - every output row has the header's 29 cells; a number cell reads back
-//     whole as a float, or is nan, inf or -inf; the status is "ok" (then no
-//     cell holds a value that is not finite) or "row N: ..." with N the
+//   - every output row has the header's 29 cells, or 52 when the input's
+//     header has a pair column (s, zdiff, zeven, zodd); a number cell reads
+//     back whole as a float, or is nan, inf or -inf; the status is "ok" (then
+//     no cell holds a value that is not finite) or "row N: ..." with N the
 //     record's line (then no result cell holds a value unless the status
-//     names a result that is not finite); the exit status is 0 exactly when
-//     every row is "ok";
+//     names a result that is not finite); an "ok" row has either the single
+//     strip's results or the pair's, never both; the exit status is 0
+//     exactly when every row is "ok";
 //   - every output line ends in CR LF, every message line in LF, and no
 //     message or status holds any other control character: outside text
 //     is escaped.
@@ -35,8 +37,16 @@
 
 namespace {
 
-constexpr std::size_t kColumns = 29;  // with the status
-constexpr std::size_t kFirstResult = 10;
+constexpr std::size_t kColumns = 29;      // with the status
+constexpr std::size_t kPairColumns = 23;  // added when the input has pairs
+constexpr std::size_t kFirstResult = 10;  // w_over_h1
+constexpr std::size_t kPairInputs = 4;    // s, zdiff, zeven, zodd after the single strip's
+constexpr std::size_t kFirstPairResult = kColumns - 1 + kPairInputs;
+
+// Whether a result column: not an input echoed, nor the width.
+bool isResult(std::size_t i) {
+  return (i >= kFirstResult && i < kColumns - 1) || i >= kFirstPairResult;
+}
 
 [[noreturn]] void fail(const char* what, std::string_view detail = {}) {
   std::fprintf(stderr, "PROPERTY VIOLATED: %s\n", what);
@@ -199,11 +209,18 @@ void checkRows(const std::string& out, const std::vector<PlainRecord>& records, 
     fail("not one row per data record", out);
   }
   bool allOk = true;
+  bool pairs = false;
   for (std::size_t r = 0; r < lines.size(); ++r) {
     if (lines[r].find_first_of("\r\n") != std::string_view::npos) fail("bare line end", lines[r]);
     const auto cells = outputCells(lines[r]);
-    if (cells.size() != kColumns) fail("row of another width", lines[r]);
-    if (r == 0) continue;
+    const std::size_t width = cells.size();
+    if (r == 0) {
+      if (width != kColumns && width != kColumns + kPairColumns) fail("header width", lines[r]);
+      pairs = width != kColumns;
+      continue;
+    }
+    if (width != (pairs ? kColumns + kPairColumns : kColumns))
+      fail("row of another width", lines[r]);
     const std::string& state = cells.back();
     if (hasControl(state)) fail("control character in a status", state);
     const bool ok = state == "ok";
@@ -211,13 +228,17 @@ void checkRows(const std::string& out, const std::vector<PlainRecord>& records, 
     const std::string where = "row " + std::to_string(data[r - 1].line) + ": ";
     if (!ok && state.rfind(where, 0) != 0) fail("status names another row", lines[r]);
     const bool nonFinite = state.find("is not a finite number") != std::string::npos;
-    for (std::size_t i = 0; i + 1 < kColumns; ++i) {
+    bool singleResults = false;
+    bool pairResults = false;
+    for (std::size_t i = 0; i + 1 < width; ++i) {
       if (cells[i].empty()) continue;
       bool finite = true;
       if (!numberCell(cells[i], finite)) fail("cell not a number", lines[r]);
       if (ok && !finite) fail("a row with a value that is not finite is ok", lines[r]);
-      if (!ok && !nonFinite && i >= kFirstResult) fail("a failed row has results", lines[r]);
+      if (!ok && !nonFinite && isResult(i)) fail("a failed row has results", lines[r]);
+      if (isResult(i)) (i < kColumns ? singleResults : pairResults) = true;
     }
+    if (singleResults && pairResults) fail("a row with both kinds of results", lines[r]);
     if (ok && cells[kFirstResult - 1].empty()) fail("an ok row without a width", lines[r]);
   }
   if ((status == 0) != allOk) fail("exit status and statuses disagree", out);

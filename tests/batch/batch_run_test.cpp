@@ -278,6 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"UnnamedColumn", "er,,w,f\n", {}, "column 2 of the header has no name"},
         UnusableCase{
             "NeitherWidthNorImpedance", "er,h1,f\n9.8,0.025,10\n", {}, "neither a w column"},
+        // a gap alone says what the pair is, not what to compute
+        UnusableCase{"AGapWithoutATarget",
+                     "er,h1,f,s\n4.4,0.0062,5,0.006\n",
+                     {},
+                     "nor a pair's zdiff, zeven or zodd column"},
         UnusableCase{"Empty", "", {}, "standard input is empty"},
         UnusableCase{"UnknownUnit", "er,h1,w,f\n", {"--units", "cm"}, "unknown unit \"cm\""},
         UnusableCase{"UnitMissing", "er,h1,w,f\n", {"--units"}, "--units needs a unit"},

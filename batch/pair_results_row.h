@@ -1,0 +1,32 @@
+// Everything the batch command computes for one edge-coupled pair: the gap,
+// the width or both synthesised when a pair target is given, then the pair
+// analysed with them.
+#pragma once
+
+#include <string>
+
+#include "batch/length_units.h"
+#include "batch/line_row.h"
+#include "models/pair_analysis.h"
+#include "models/pair_geometry.h"
+
+namespace veltramond::batch {
+
+struct PairResults {
+  float f = 0;            // GHz
+  PairStrips strips;      // analysed (given or synthesised), inch
+  PairAnalysis analysis;  // static and at f
+};
+
+struct ComputedPair {
+  bool analysed = false;  // the pair was analysed: `results` hold its values
+  PairResults results;
+  std::string problem;  // why the pair was not analysed, or empty
+};
+
+// Computes the pair of a pair row read without problems; a synthesised
+// width or gap becomes the row's w or s, as used and as shown. `unit` is the
+// run's unit.
+ComputedPair computePairRow(RowInputs& used, LengthUnit unit);
+
+}  // namespace veltramond::batch
