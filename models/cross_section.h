@@ -1,0 +1,52 @@
+// The cross-section of a microstrip line as it is built: the substrate over
+// the ground plane, an optional metal cover, the strip metal, one strip or an
+// edge-coupled pair of equal strips, and an optional conformal solder mask.
+// Every line routine takes it: the closed forms, the field solver, the
+// syntheses and the batch. Lengths in inches.
+#pragma once
+
+#include <optional>
+
+namespace veltramond {
+
+struct Substrate {
+  float er = 1.0f;        // relative dielectric constant
+  float lossTangent = 0;  // tan delta
+  float heightInch = 0;   // H1, ground plane to the strips' base
+};
+
+struct StripMetal {
+  float conductivitySPerM = 0;  // 0: no conductor loss
+  float roughnessM = 0;         // RMS surface roughness, metres
+};
+
+// One strip, or each strip of a pair: a trapezoid standing on the substrate,
+// its top no wider than its base, centred over it.
+struct Strips {
+  float baseWidthInch = 0;
+  float topWidthInch = 0;
+  float thicknessInch = 0;       // 0: a strip without thickness
+  std::optional<float> gapInch;  // between the facing base edges: a pair
+};
+
+// A conformal coat: a layer of the given thickness over the bare substrate,
+// and each strip's outline grown by its own thickness over the strip (square
+// corners). A gap narrower than twice that fills with mask.
+struct SolderMask {
+  float overSubstrateInch = 0;
+  float overStripInch = 0;
+  float er = 1.0f;
+  float lossTangent = 0;
+};
+
+struct CrossSection {
+  Substrate substrate;
+  std::optional<float> coverHeightInch;  // cover above the substrate; none: open above
+  StripMetal metal;
+  Strips strips;
+  std::optional<SolderMask> mask;
+
+  bool isPair() const { return strips.gapInch.has_value(); }
+};
+
+}  // namespace veltramond
