@@ -21,7 +21,7 @@ inline constexpr float kPairLargestOverHeight = 100.0f;
 // search halves its range (a factor of 10^4, on a logarithmic scale): found
 // pairs took at most 18 evaluations over four substrates (Er 2.2 to 12.9),
 // widths and gaps of 0.1 to 3 H, 20 to 250 ohm and 0 to 40 GHz. A coupler
-// search makes a width search for each of about 20 gaps: at most 336
+// search makes a width search for each of about 20 gaps: at most 329
 // evaluations over 15 to 120 ohm odd-mode impedance and 4 to 40 dB
 // coupling on the same substrates. Where the odd-mode impedance at f is not
 // monotonic in the width (far above the formulas' frequency range) a

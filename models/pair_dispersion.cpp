@@ -23,7 +23,7 @@ PairModes pairDispersive(const PairStackup& stackup, const PairStrips& strips,
   const ModePermittivities permittivities = dispersivePermittivities(
       er, u, g, single, {statics.even.effectivePermittivity, statics.odd.effectivePermittivity});
   const ModeImpedances impedances =
-      dispersiveImpedances(er, u, g, single, statics, permittivities.even, permittivities.odd);
+      dispersiveImpedances(er, u, g, single, statics, permittivities.odd);
   PairModes m;
   m.even = {impedances.evenOhm, permittivities.even};
   m.odd = {impedances.oddOhm, permittivities.odd};

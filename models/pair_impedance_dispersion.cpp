@@ -2,8 +2,10 @@
 // 1984), power-current impedances like the single strip's (Jansen and
 // Kirschning 1983). The even mode follows the single strip's form
 // Z(f) = Z(0) ((0.9408 ee(f)^C - 0.9603)/((0.9408 - d) ee(0)^C - 0.9603))^Q0
-// with the single strip's exponent Q0 = R17, its own C (the single strip's R8
-// with the gap's terms Q12 ... Q20) and d (R9 with Q21 in R4). The odd mode
+// with the single strip's exponent Q0 = R17 and its effective dielectric
+// constants ee(0) and ee(f) (Kirschning and Jansen 1982), as the corrected
+// set has it, not the even mode's own; its own C (the single strip's R8 with
+// the gap's terms Q12 ... Q20) and d (R9 with Q21 in R4). The odd mode
 // is drawn towards the single strip's Z0(f) the more, the wider the gap and
 // the higher the frequency.
 #include "models/pair_impedance_dispersion.h"
@@ -17,7 +19,7 @@ namespace veltramond {
 namespace {
 
 float evenImpedance(float er, float u, float g, const SingleStripDispersion& s,
-                    const ModeLine& statics, float permittivity) {
+                    const ModeLine& statics) {
   const float fn = s.fnGhzMm;
   const float fn20 = std::pow(fn / 20.0f, 4.91f);
   const float q11 = 0.893f * (1.0f - 0.3f / (1.0f + 0.7f * (er - 1.0f)));
@@ -51,8 +53,8 @@ float evenImpedance(float er, float u, float g, const SingleStripDispersion& s,
                    (1.0f + 10.0f * er6);
 
   const float ce = s.r8 - q12 + q16 - q17 + q18 + q20;
-  const float atFrequency = 0.9408f * std::pow(permittivity, ce) - 0.9603f;
-  const float atZero = (0.9408f - de) * std::pow(statics.effectivePermittivity, ce) - 0.9603f;
+  const float atFrequency = 0.9408f * std::pow(s.dispersivePermittivity, ce) - 0.9603f;
+  const float atZero = (0.9408f - de) * std::pow(s.staticPermittivity, ce) - 0.9603f;
   return statics.impedanceOhm * std::pow(atFrequency / atZero, s.r17);
 }
 
@@ -86,9 +88,8 @@ float oddImpedance(float er, float u, float g, const SingleStripDispersion& s,
 }  // namespace
 
 ModeImpedances dispersiveImpedances(float er, float u, float g, const SingleStripDispersion& single,
-                                    const PairModes& statics, float evenPermittivity,
-                                    float oddPermittivity) {
-  return {evenImpedance(er, u, g, single, statics.even, evenPermittivity),
+                                    const PairModes& statics, float oddPermittivity) {
+  return {evenImpedance(er, u, g, single, statics.even),
           oddImpedance(er, u, g, single, statics.odd, oddPermittivity)};
 }
 

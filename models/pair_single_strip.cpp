@@ -40,6 +40,8 @@ SingleStripDispersion singleStripDispersion(float er, float heightInch, float th
   SingleStripDispersion d;
   d.dispersive = terms.dispersive;
   d.impedanceOhm = dispersive.impedanceOhm;
+  d.staticPermittivity = statics.effectiveEr;
+  d.dispersivePermittivity = dispersive.effectiveEr;
   if (!terms.dispersive) return d;
   const DispersionFactors k = dispersionFactors(terms, widthInch / heightInch);
   d.fnGhzMm = terms.fhGhzMm;

@@ -30,6 +30,8 @@ struct SingleStripDispersion {
   float r8 = 0;                          // exponent of the effective dielectric constants
   float r17 = 0;                         // exponent of the power-current impedance
   float impedanceOhm = 0;                // Z0(f) of the strip with its thickness, open
+  float staticPermittivity = 0;          // its effective dielectric constant ee(0)
+  float dispersivePermittivity = 0;      // and ee(f)
 };
 
 // Inputs in inches and GHz; the strip is open above.

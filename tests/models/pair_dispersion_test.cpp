@@ -41,6 +41,28 @@ TEST(PairDispersion, KeepsTheStaticValuesWithoutDispersion) {
   }
 }
 
+// Coupled strips carry more impedance in the even mode than in the odd one,
+// at every frequency of the formulas' range (f H up to 25 GHz mm, here with
+// H = 1 mm) on every substrate of it. Only for gaps up to 1.5 H: farther
+// apart the modes barely differ, the odd-mode impedance is drawn to the
+// single strip's and the even-mode one stays below it by the gap-free Q17 of
+// its exponent, so that the two can cross.
+TEST(PairDispersion, KeepsTheEvenModeImpedanceAboveTheOddInRange) {
+  const float h = 1.0f / 25.4f;
+  for (const float er : {2.2f, 6.15f, 9.8f, 12.9f, 18.0f}) {
+    for (const float u : {0.1f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f}) {
+      for (const float g : {0.1f, 0.5f, 1.0f, 1.5f}) {
+        const PairStackup s = losslessStackup(er, h, 0.0f);
+        for (float f = 1.0f; f <= 25.0f; f += 1.0f) {
+          const PairModes m = pairModesAt(s, {u * h, g * h}, f);
+          EXPECT_GT(m.even.impedanceOhm, m.odd.impedanceOhm)
+              << "er " << er << ", W/H " << u << ", S/H " << g << ", f H " << f << " GHz mm";
+        }
+      }
+    }
+  }
+}
+
 struct PairCase {
   float er;
   float u;  // W/H

@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Zodd, Zeven, even- and odd-mode effective dielectric constant, as
         // the page's table of bands
-        SubstrateBands{"Er2p2", 2.2f, {{-0.6f, 0.6f}, {0.0f, 1.1f}, {-0.6f, 0.0f}, {-0.3f, 0.2f}}},
-        SubstrateBands{"Er4p4", 4.4f, {{-0.6f, 0.4f}, {0.2f, 2.3f}, {-0.6f, 0.2f}, {-0.9f, 0.2f}}},
-        SubstrateBands{"Er9p8", 9.8f, {{-0.4f, 0.5f}, {0.3f, 1.6f}, {-0.4f, 0.4f}, {-0.5f, 0.3f}}}),
+        SubstrateBands{"Er2p2", 2.2f, {{-0.6f, 0.6f}, {-0.3f, 0.6f}, {-0.6f, 0.0f}, {-0.3f, 0.2f}}},
+        SubstrateBands{"Er4p4", 4.4f, {{-0.6f, 0.4f}, {0.2f, 1.1f}, {-0.6f, 0.2f}, {-0.9f, 0.2f}}},
+        SubstrateBands{"Er9p8", 9.8f, {{-0.4f, 0.5f}, {0.3f, 0.9f}, {-0.4f, 0.4f}, {-0.5f, 0.3f}}}),
     [](const ::testing::TestParamInfo<SubstrateBands>& tested) {
       return std::string(tested.param.name);
     });

@@ -117,7 +117,7 @@ def dispersive_pair(er, h, t, w, s, f, st):
     u, g = w / h, s / h
     fn = f * h * 25.4
     k = single.dispersion_factors(er, fn, u, GUARDS)
-    line = single.evaluate_line(er, f, h, OPEN * h, t, w, GUARDS)[1]
+    line_static, line = single.evaluate_line(er, f, h, OPEN * h, t, w, GUARDS)
     zl_f = line["zof"]
 
     p5 = 0.334 * math.exp(-3.3 * (er / 15.0) ** 3) + 0.746
@@ -165,7 +165,9 @@ def dispersive_pair(er, h, t, w, s, f, st):
         / (1.0 + 10.0 * (er - 1.0) ** 6)
     )
     ce = k["r8"] - q12 + q16 - q17 + q18 + q20
-    ze = st["ze"] * ((0.9408 * ee**ce - 0.9603) / ((0.9408 - de) * st["ee"] ** ce - 0.9603)) ** k["r17"]
+    # the single strip's effective dielectric constants, static and at f
+    ef, eff = line_static["ef"], line["eff"]
+    ze = st["ze"] * ((0.9408 * eff**ce - 0.9603) / ((0.9408 - de) * ef**ce - 0.9603)) ** k["r17"]
 
     q29 = 15.16 / (1.0 + 0.196 * (er - 1.0) ** 2)
     x = ((er - 1.0) / 13.0) ** 12
