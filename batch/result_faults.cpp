@@ -11,27 +11,29 @@ namespace {
 constexpr const char* outsideRange = ": the line lies outside the models' range";
 
 // The fault of one result beside the result of the column before it, or
-// none.
-std::optional<std::string> faultOf(const std::string& name, float value, Bound bound,
-                                   const std::string& previousName, Cell previous) {
-  if (!std::isfinite(value)) return name + " is not a finite number";
-  const std::string shown = name + " " + messageNumber(value);
-  switch (bound) {
+// none; the names are formed only for a fault.
+std::optional<std::string> faultOf(const OutputColumn& column, float value,
+                                   const OutputColumn* previousColumn, Cell previous,
+                                   LengthUnit unit) {
+  const auto shown = [&] { return columnName(column, unit) + " " + messageNumber(value); };
+  if (!std::isfinite(value)) return columnName(column, unit) + " is not a finite number";
+  switch (column.bound) {
     case Bound::permittivity:
-      if (value < 1.0f) return shown + " is below 1: below that of air";
+      if (value < 1.0f) return shown() + " is below 1: below that of air";
       break;
     case Bound::loss:
-      if (value < 0.0f) return shown + " is negative: a line does not gain power";
+      if (value < 0.0f) return shown() + " is negative: a line does not gain power";
       break;
     case Bound::oddImpedance:
-      if (previous && std::isfinite(*previous) && value > *previous) {
-        return shown + " is above " + previousName + " " + messageNumber(*previous) +
+      if (previousColumn != nullptr && previous && std::isfinite(*previous) && value > *previous) {
+        return shown() + " is above " + columnName(*previousColumn, unit) + " " +
+               messageNumber(*previous) +
                ": the odd-mode impedance of coupled strips lies below the even-mode one";
       }
       [[fallthrough]];
     case Bound::impedance:
     case Bound::evenImpedance:
-      if (!(value > 0.0f)) return shown + " is not above 0";
+      if (!(value > 0.0f)) return shown() + " is not above 0";
       break;
     case Bound::none:
       break;
@@ -43,17 +45,16 @@ std::optional<std::string> faultOf(const std::string& name, float value, Bound b
 
 std::optional<std::string> resultFault(const RowInputs& used, RowResults results,
                                        const OutputForm& form) {
-  std::string previousName;
+  const OutputColumn* previousColumn = nullptr;
   Cell previous;
   for (const OutputColumn& column : outputColumns(form.withPairs)) {
     const Cell value = cellOf(column, used, results, form.unit);
-    const std::string name = columnName(column, form.unit);
     if (value) {
-      if (auto fault = faultOf(name, *value, column.bound, previousName, previous)) {
+      if (auto fault = faultOf(column, *value, previousColumn, previous, form.unit)) {
         return *fault + outsideRange;
       }
     }
-    previousName = name;
+    previousColumn = &column;
     previous = value;
   }
   return std::nullopt;
