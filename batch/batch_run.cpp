@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "batch/csv_text.h"
 #include "batch/input_bytes.h"
@@ -15,6 +16,8 @@
 #include "batch/line_row.h"
 #include "batch/pair_results_row.h"
 #include "batch/result_csv.h"
+#include "batch/result_faults.h"
+#include "batch/row_notes.h"
 #include "batch/usage.h"
 #include "text/printable_text.h"
 
@@ -41,8 +44,11 @@ struct Options {
   bool help = false;
   bool version = false;
   LengthUnit unit = LengthUnit::inch;
+  LineEnd lineEnd = LineEnd::crlf;
   std::optional<std::string> file;
 };
+
+constexpr std::string_view endOfOptions = "--";
 
 bool asksForHelp(const std::string& arg) {
   return arg == "--help" || arg == "-h";
@@ -50,34 +56,62 @@ bool asksForHelp(const std::string& arg) {
 
 LengthUnit unitNamed(const std::string& name) {
   const auto unit = lengthUnitNamed(name);
-  if (!unit) throw Unusable("unknown unit \"" + printable(name) + "\" (inch, mil or mm)");
+  if (!unit) throw Unusable("unknown unit \"" + printableUtf8(name) + "\" (inch, mil or mm)");
   return *unit;
 }
 
-// --help wins over every other argument, right or wrong.
+LineEnd lineEndNamed(const std::string& name) {
+  if (name == "crlf") return LineEnd::crlf;
+  if (name == "lf") return LineEnd::lf;
+  throw Unusable("unknown line end \"" + printableUtf8(name) + "\" (crlf or lf)");
+}
+
+// The value of an option given as "--name value" or "--name=value"; none
+// when `arg` is not that option. Moves `i` past a separate value.
+std::optional<std::string> optionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       const std::string& name, const char* needs) {
+  const std::string& arg = args[i];
+  if (arg == name) {
+    if (i + 1 == args.size()) throw Unusable(name + " needs " + needs);
+    return args[++i];
+  }
+  if (arg.rfind(name + "=", 0) == 0) return arg.substr(name.size() + 1);
+  return std::nullopt;
+}
+
+void setFile(Options& options, const std::string& arg) {
+  if (options.file) throw Unusable("more than one input file");
+  options.file = arg;
+}
+
+// --help wins over every other option, right or wrong; after "--" every
+// argument is a file name.
 Options readOptions(const std::vector<std::string>& args) {
   Options options;
   for (const std::string& arg : args) {
+    if (arg == endOfOptions) break;
     if (asksForHelp(arg)) {
       options.help = true;
       return options;
     }
   }
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--version") {
+    if (optionsEnded) {
+      setFile(options, arg);
+    } else if (arg == endOfOptions) {
+      optionsEnded = true;
+    } else if (arg == "--version") {
       options.version = true;
-    } else if (arg == "--units") {
-      if (i + 1 == args.size()) throw Unusable("--units needs a unit (inch, mil or mm)");
-      options.unit = unitNamed(args[++i]);
-    } else if (arg.rfind("--units=", 0) == 0) {
-      options.unit = unitNamed(arg.substr(8));
+    } else if (const auto unit = optionValue(args, i, "--units", "a unit (inch, mil or mm)")) {
+      options.unit = unitNamed(*unit);
+    } else if (const auto end = optionValue(args, i, "--line-end", "a line end (crlf or lf)")) {
+      options.lineEnd = lineEndNamed(*end);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      throw Unusable("unknown option \"" + printable(arg) + "\"");
-    } else if (options.file) {
-      throw Unusable("more than one input file");
+      throw Unusable("unknown option \"" + printableUtf8(arg) + "\"");
     } else {
-      options.file = arg;
+      setFile(options, arg);
     }
   }
   return options;
@@ -88,13 +122,14 @@ std::string cause(int error) {
   return error != 0 ? std::strerror(error) : "the cause is not known";
 }
 
-// Writes `text` to `out` and empties it; throws WriteError when it fails.
-void emit(std::ostream& out, std::string& text) {
+// Writes `text` to `out` and empties it; throws WriteError, naming `what`
+// was written, when it fails.
+void emit(std::ostream& out, std::string& text, const char* what = "the results") {
   errno = 0;
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.flush();
   text.clear();
-  if (!out) throw WriteError("cannot write the results: " + cause(errno));
+  if (!out) throw WriteError(std::string("cannot write ") + what + ": " + cause(errno));
 }
 
 // The header's columns; a header that cannot be used ends the run.
@@ -112,67 +147,72 @@ ColumnMap readHeader(CsvReader& reader, const std::string& name) {
   }
 }
 
-// The status of a computed row: "ok", or the first result that is not a
-// finite number.
-std::string computedStatus(const std::optional<std::string>& nonFinite, const std::string& where) {
-  if (!nonFinite) return "ok";
-  return where + *nonFinite + " is not a finite number: the line lies outside the models' range";
+// The label cell of `record`, if the header has one and the record reaches
+// it.
+std::string_view labelOf(const CsvRecord& record, const ColumnMap& columns) {
+  const auto cell = columns.labelCell();
+  if (!cell || *cell >= record.cells.size()) return {};
+  return record.cells[*cell];
 }
 
 // The row of one record after the header; returns whether it was computed.
 bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& columns,
-               LengthUnit unit) {
-  const bool withPairs = columns.hasPairColumns();
+               const OutputForm& form) {
   const std::string where = "row " + std::to_string(record.line) + ": ";
-  if (!record.broken.empty()) {
-    appendResultRow(text, RowInputs{}, {}, unit, withPairs, where + "not CSV: " + record.broken);
+  RowTexts texts;
+  texts.label = labelOf(record, columns);
+  const auto failed = [&](const RowInputs& used, const std::string& problem) {
+    texts.status = where + problem;
+    appendResultRow(text, used, {}, form, texts);
     return false;
-  }
-  LineRow row = readLineRow(record, columns, unit);
-  if (!row.problem.empty()) {
-    appendResultRow(text, row.used, {}, unit, withPairs, where + row.problem);
-    return false;
-  }
+  };
+  if (!record.broken.empty()) return failed(RowInputs{}, "not CSV: " + record.broken);
+  LineRow row = readLineRow(record, columns, form.unit);
+  if (!row.problem.empty()) return failed(row.used, row.problem);
   RowResults results;
   ComputedRow line;
   ComputedPair pair;
   if (row.pair) {
-    pair = computePairRow(row.used, unit);
-    if (!pair.analysed) {
-      appendResultRow(text, row.used, {}, unit, withPairs, where + pair.problem);
-      return false;
-    }
+    pair = computePairRow(row.used, form.unit);
+    if (!pair.analysed) return failed(row.used, pair.problem);
     results.pair = &pair.results;
   } else {
-    line = computeLineRow(row.used, unit);
-    if (!line.analysed) {
-      appendResultRow(text, row.used, {}, unit, withPairs, where + line.problem);
-      return false;
-    }
+    line = computeLineRow(row.used, form.unit);
+    if (!line.analysed) return failed(row.used, line.problem);
     results.line = &line.results;
   }
-  const auto nonFinite = firstNonFiniteResult(row.used, results, unit, withPairs);
-  appendResultRow(text, row.used, results, unit, withPairs, computedStatus(nonFinite, where));
-  return !nonFinite;
+  const auto fault = resultFault(row.used, results, form);
+  texts.notes = rowNotes(row.used, results);
+  texts.status = fault ? where + *fault : "ok";
+  appendResultRow(text, row.used, results, form, texts);
+  return !fault;
 }
 
-// Reads, computes and writes the rows one by one, a piece of output at a
-// time; returns whether every row was computed. The rows before a read
-// error are written.
-bool writeRows(CsvReader& reader, const ColumnMap& columns, LengthUnit unit, std::ostream& out) {
+// Reads, computes and writes the rows one by one; returns whether every row
+// was computed. The rows are written a piece at a time, and whenever the
+// input is about to be read again, so that a row whose line came down a
+// pipe appears before the command waits for the next. The rows before a
+// read error are written.
+bool writeRows(CsvReader& reader, InputBytes& bytes, const OutputForm& form,
+               const ColumnMap& columns, std::ostream& out) {
   bool allComputed = true;
-  std::string text = resultHeader(unit, columns.hasPairColumns());
+  std::string text = resultHeader(form);
+  bytes.setBeforeRead([&] {
+    if (!text.empty()) emit(out, text);
+  });
   CsvRecord record;
   try {
     while (reader.next(record)) {
       if (record.broken.empty() && isBlankRecord(record)) continue;
-      allComputed = appendRow(text, record, columns, unit) && allComputed;
+      allComputed = appendRow(text, record, columns, form) && allComputed;
       if (text.size() >= flushSize) emit(out, text);
     }
   } catch (const InputError&) {
+    bytes.setBeforeRead(nullptr);
     emit(out, text);
     throw;
   }
+  bytes.setBeforeRead(nullptr);
   emit(out, text);
   return allComputed;
 }
@@ -182,7 +222,7 @@ int run(const Options& options, std::istream& in, std::ostream& out) {
   std::istream* stream = &in;
   std::string name = "standard input";
   if (options.file && *options.file != "-") {
-    name = printable(*options.file);
+    name = printableUtf8(*options.file);
     errno = 0;
     file.open(*options.file, std::ios::binary);
     if (!file) throw InputError("cannot open " + name + ": " + cause(errno));
@@ -191,7 +231,12 @@ int run(const Options& options, std::istream& in, std::ostream& out) {
   InputBytes bytes(*stream, name);
   CsvReader reader(bytes);
   const ColumnMap columns = readHeader(reader, name);
-  return writeRows(reader, columns, options.unit, out) ? 0 : 1;
+  OutputForm form;
+  form.unit = options.unit;
+  form.withPairs = columns.hasPairColumns();
+  form.withLabel = columns.labelCell().has_value();
+  form.lineEnd = options.lineEnd;
+  return writeRows(reader, bytes, form, columns, out) ? 0 : 1;
 }
 
 }  // namespace
@@ -202,7 +247,7 @@ int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     const Options options = readOptions(args);
     if (options.help || options.version) {
       std::string text = options.help ? usageText() : versionText();
-      emit(out, text);
+      emit(out, text, options.help ? "the help" : "the version");
       return 0;
     }
     return run(options, in, out);

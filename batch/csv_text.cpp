@@ -25,6 +25,10 @@ bool CsvReader::next(CsvRecord& record) {
     started_ = true;
     input_.skipPrefix(byteOrderMark);
   }
+  if (skipPending_) {
+    skipPending_ = false;
+    skipLine();
+  }
   while (!input_.atEnd()) {
     if (lineEnd()) continue;  // an empty line
     record.line = line_;
@@ -33,7 +37,7 @@ bool CsvReader::next(CsvRecord& record) {
     recordBytes_ = 0;
     if (const char* fault = readRecord(record)) {
       record.broken = fault;
-      skipLine();
+      skipPending_ = true;
     }
     return true;
   }

@@ -6,7 +6,10 @@
 // A record that breaks this grammar (a stray quote, a quoted cell not
 // closed on its line, a NUL byte, a record longer than longestRecord bytes)
 // is returned as broken, and reading goes on at the next line: one bad line
-// costs one record, and every record is one line of the input.
+// costs one record, and every record is one line of the input. The rest of
+// a broken line is skipped only when the next record is asked for, byte by
+// byte: a header that breaks ends the run at once (an endless line of NUL
+// bytes included), and no skipped line is held in memory.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +55,7 @@ class CsvReader {
   bool started_ = false;
   std::int64_t line_ = 1;
   std::size_t recordBytes_ = 0;
+  bool skipPending_ = false;  // the rest of a broken record's line is still to skip
 };
 
 // All records of `text`, as CsvReader reads them.

@@ -1,11 +1,15 @@
 // The bytes of a batch input, read from a stream a piece at a time, so that
-// an input of any length is read in the same small buffer.
+// an input of any length is read in the same small buffer. A piece is what
+// the stream has ready, up to the buffer's size: a line that comes down a
+// pipe is taken as soon as it arrives.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace veltramond::batch {
@@ -28,12 +32,17 @@ class InputBytes {
   char peek() const { return buffer_[pos_]; }
   void take() { ++pos_; }
 
+  // `beforeRead` is called before each read of the stream, which may wait
+  // for its writer: the results so far are written then.
+  void setBeforeRead(std::function<void()> beforeRead) { beforeRead_ = std::move(beforeRead); }
+
   // Skips `prefix` when the input begins with it; only before any byte is
-  // taken.
+  // taken (the prefix is shorter than the buffer).
   void skipPrefix(std::string_view prefix);
 
  private:
-  bool fill();
+  bool fill();      // the next piece in place of the bytes taken
+  bool readMore();  // the next piece after the bytes held
 
   std::istream& stream_;
   std::string name_;
@@ -41,6 +50,7 @@ class InputBytes {
   std::size_t pos_ = 0;
   std::size_t size_ = 0;
   bool ended_ = false;
+  std::function<void()> beforeRead_;
 };
 
 }  // namespace veltramond::batch

@@ -14,6 +14,13 @@ std::string lowerCase(std::string_view text) {
   return lower;
 }
 
+// Every column name a header may use, for the message on an unknown one.
+std::string knownNames() {
+  std::string names(labelColumnName);
+  for (const InputColumn& column : inputColumns()) names += ", " + std::string(column.name);
+  return names;
+}
+
 }  // namespace
 
 const std::array<InputColumn, inputCount>& inputColumns() {
@@ -22,7 +29,7 @@ const std::array<InputColumn, inputCount>& inputColumns() {
       {Input::h1, "h1", "length", "substrate height, above 0.001 inch"},
       {Input::h2, "h2", "length", "top-cover height, not below h1; empty: no cover"},
       {Input::t, "t", "length", "strip thickness, 0 to h1; default 0.0014 inch (1 ounce)"},
-      {Input::w, "w", "length", "strip width to analyse, above 0.0009 inch"},
+      {Input::w, "w", "length", "strip width to analyse, at least 0.0005 inch"},
       {Input::z, "z", "ohm", "impedance to synthesise the width for, at least 5 ohms"},
       {Input::f, "f", "GHz", "frequency of the results and the synthesis, at least 0"},
       {Input::tand, "tand", "", "loss tangent of the substrate, at least 0; default 0"},
@@ -30,8 +37,8 @@ const std::array<InputColumn, inputCount>& inputColumns() {
       {Input::roughness, "roughness", "micro-inch",
        "RMS surface roughness of the strip, at least 0; default 5"},
       {Input::s, "s", "length",
-       "gap between the two strips of an edge-coupled pair, above 0; with w: the pair to "
-       "analyse, with zdiff: the gap the width is found for"},
+       "gap between the two strips of an edge-coupled pair, at least 0.0005 inch; with w: the "
+       "pair to analyse, with zdiff: the gap the width is found for"},
       {Input::zdiff, "zdiff", "ohm",
        "differential impedance of a pair to synthesise, at least 5 ohms: with w the gap is "
        "found, with s the width"},
@@ -50,18 +57,17 @@ ColumnMap::ColumnMap(const std::vector<std::string>& header) : width_(header.siz
     if (name.empty()) {
       throw HeaderError("column " + std::to_string(cell + 1) + " of the header has no name");
     }
-    const InputColumn* found = nullptr;
+    std::optional<std::size_t>* at = nullptr;
+    if (name == labelColumnName) at = &labelCell_;
     for (const InputColumn& column : inputColumns()) {
-      if (column.name == name) found = &column;
+      if (column.name == name) at = &cells_[static_cast<std::size_t>(column.input)];
     }
-    if (found == nullptr) {
-      throw HeaderError("unknown column \"" + printable(trimmed(header[cell])) +
-                        "\" (the columns are er, h1, h2, t, w, z, f, tand, sigma, roughness, s, "
-                        "zdiff, zeven, zodd)");
+    if (at == nullptr) {
+      throw HeaderError("unknown column \"" + printableUtf8(trimmed(header[cell])) +
+                        "\" (the columns are " + knownNames() + ")");
     }
-    auto& at = cells_[static_cast<std::size_t>(found->input)];
-    if (at.has_value()) throw HeaderError("column \"" + printable(name) + "\" appears twice");
-    at = cell;
+    if (at->has_value()) throw HeaderError("column \"" + printableUtf8(name) + "\" appears twice");
+    *at = cell;
   }
   if (!cellOf(Input::w) && !cellOf(Input::z) && !cellOf(Input::zdiff) && !cellOf(Input::zeven) &&
       !cellOf(Input::zodd)) {

@@ -26,6 +26,10 @@ struct InputColumn {
 // Every input column, in the order of the usage text.
 const std::array<InputColumn, inputCount>& inputColumns();
 
+// The optional text column copied as the first output column, so that a
+// row can be found again; it takes part in no computation.
+inline constexpr std::string_view labelColumnName = "label";
+
 // A header that cannot be used: an unknown or repeated name, an empty name,
 // or no column that says what to compute (w, z, zdiff, zeven or zodd).
 class HeaderError : public std::runtime_error {
@@ -44,12 +48,15 @@ class ColumnMap {
   std::optional<std::size_t> cellOf(Input input) const {
     return cells_[static_cast<std::size_t>(input)];
   }
+  // The cell of the label column, if the header has one.
+  std::optional<std::size_t> labelCell() const { return labelCell_; }
   std::size_t width() const { return width_; }
   // The header has a pair column: the output gains the pair columns.
   bool hasPairColumns() const;
 
  private:
   std::array<std::optional<std::size_t>, inputCount> cells_{};
+  std::optional<std::size_t> labelCell_;
   std::size_t width_ = 0;
 };
 

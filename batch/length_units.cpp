@@ -1,5 +1,9 @@
 #include "batch/length_units.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "batch/shortest_float.h"
 #include "models/physical_constants.h"
 
@@ -56,12 +60,32 @@ float fromInches(float inches, LengthUnit unit) {
   return inches * unitsPerInch(unit);
 }
 
+namespace {
+
+// The float as its shortest decimal reads in double precision.
+double decimalOf(float value) {
+  const std::string text = shortest(value);
+  double decimal = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), decimal);
+  return decimal;
+}
+
+}  // namespace
+
+// The decimal product, rounded once to float: 0.0014 inch in mm is 0.03556
+// (the float nearest 0.0014 times 25.4), where the single-precision product
+// of the two floats is 0.035559997.
+float shownLength(float inches, LengthUnit unit) {
+  if (unit == LengthUnit::inch || !std::isfinite(inches)) return inches;
+  return static_cast<float>(decimalOf(inches) * decimalOf(unitsPerInch(unit)));
+}
+
 float perUnit(float perInch, LengthUnit unit) {
   return perInch / unitsPerInch(unit);
 }
 
 std::string lengthText(float inches, LengthUnit unit) {
-  return shortestFixed(fromInches(inches, unit)) + " " + std::string(unitWord(unit));
+  return messageNumber(shownLength(inches, unit)) + " " + std::string(unitWord(unit));
 }
 
 }  // namespace veltramond::batch

@@ -26,6 +26,12 @@ float toInches(float length, LengthUnit unit);
 // A length in inches, in `unit`: one single-precision multiplication.
 float fromInches(float inches, LengthUnit unit);
 
+// A length in inches as a person writes it in `unit`: the float nearest the
+// product of its shortest decimal and the unit's size in inches' terms. For
+// the lengths the output echoes in the input's columns (defaults, widths
+// and gaps found) and the lengths of messages.
+float shownLength(float inches, LengthUnit unit);
+
 // A quantity per inch (a loss in dB per inch), per `unit`: one division.
 float perUnit(float perInch, LengthUnit unit);
 

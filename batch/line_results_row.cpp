@@ -19,7 +19,7 @@ ComputedRow computeLineRow(RowInputs& used, LengthUnit unit) {
     out.w = found.widthInch;
     row.problem = synthesisProblem(found, *z, unit);
     if (!row.problem.empty()) return row;
-    used.set(Input::w, out.w, fromInches(out.w, unit));
+    used.set(Input::w, out.w, shownLength(out.w, unit));
   } else {
     out.w = used[Input::w].value_or(0.0f);
   }

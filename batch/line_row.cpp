@@ -68,7 +68,7 @@ class RowReader {
       return;
     }
     if (reading == Reading::empty) return;
-    const std::string quoted = std::string(column.name) + " \"" + printable(*text) + "\"";
+    const std::string quoted = std::string(column.name) + " \"" + printableUtf8(*text) + "\"";
     switch (reading) {
       case Reading::tooLarge:
         problem(quoted + " is too large for single precision");
@@ -91,7 +91,7 @@ class RowReader {
   // An optional input left out or blank takes its default.
   void fillDefault(Input input, float value) {
     if (!filled(input))
-      row_.used.set(input, value, isLength(input) ? fromInches(value, unit_) : value);
+      row_.used.set(input, value, isLength(input) ? shownLength(value, unit_) : value);
   }
 
   void applyDefaults() {
@@ -116,9 +116,9 @@ class RowReader {
   // A length input as read, in the run's unit; a limit in inches, as the
   // dialog sets it.
   std::string length(Input input) const {
-    return shortestFixed(*row_.used.shownValue(input)) + " " + std::string(unitWord(unit_));
+    return messageNumber(*row_.used.shownValue(input)) + " " + std::string(unitWord(unit_));
   }
-  static std::string length(float inches) { return shortestFixed(inches) + " inch"; }
+  static std::string length(float inches) { return messageNumber(inches) + " inch"; }
 
   void checkLimits() {
     const RowInputs& u = row_.used;
@@ -135,7 +135,7 @@ class RowReader {
     }
 
     if (const auto er = u[Input::er]; er && !(*er >= entry::smallestEr)) {
-      problem("er " + shortestFixed(*er) + " is below 1");
+      problem("er " + messageNumber(*er) + " is below 1");
     }
     const auto h1 = u[Input::h1];
     if (h1 && !(*h1 > entry::smallestH1Inch)) {
@@ -144,40 +144,45 @@ class RowReader {
     if (const auto h2 = u[Input::h2]; h2 && h1 && !(*h2 >= *h1)) {
       problem("h2 " + length(Input::h2) + " is below h1 " + length(Input::h1));
     }
-    // the typed thickness of the dialog; its default is taken unchecked,
-    // as the dialog's thickness menu takes it
-    if (const auto t = u[Input::t]; t && filled(Input::t)) {
+    // the thickness as the dialog checks a typed one, its default too
+    if (const auto t = u[Input::t]) {
+      const std::string given = filled(Input::t) ? "" : " (the default)";
       if (*t < 0.0f) problem("t " + length(Input::t) + " is negative");
-      if (h1 && *t > *h1) problem("t " + length(Input::t) + " is above h1 " + length(Input::h1));
+      if (h1 && *t > *h1) {
+        problem("t " + length(Input::t) + given + " is above h1 " + length(Input::h1));
+      }
     }
-    if (const auto w = u[Input::w]; w && !(*w > entry::smallestWidthInch)) {
-      problem("w " + length(Input::w) + " is not above " + length(entry::smallestWidthInch));
+    // what a synthesis may return, an analysis takes
+    if (const auto w = u[Input::w]; w && !(*w >= entry::narrowestMadeWidthInch)) {
+      problem("w " + length(Input::w) + " is below " + length(entry::narrowestMadeWidthInch) +
+              " (the narrowest made)");
     }
     if (const auto z = u[Input::z]; z && !(*z >= entry::smallestImpedanceOhm)) {
-      problem("z " + shortestFixed(*z) + " ohm is below 5 ohm");
+      problem("z " + messageNumber(*z) + " ohm is below 5 ohm");
     }
-    if (const auto s = u[Input::s]; s && !(*s > 0.0f)) {
-      problem("s " + length(Input::s) + " is not above 0");
+    if (const auto s = u[Input::s]; s && !(*s >= entry::narrowestMadeGapInch)) {
+      problem("s " + length(Input::s) + " is below " + length(entry::narrowestMadeGapInch) +
+              " (the narrowest made)");
     }
     for (const auto& [input, name] :
          {std::pair{Input::zdiff, "zdiff"}, std::pair{Input::zeven, "zeven"},
           std::pair{Input::zodd, "zodd"}}) {
       if (const auto z = u[input]; z && !(*z >= entry::smallestImpedanceOhm)) {
-        problem(std::string(name) + " " + shortestFixed(*z) + " ohm is below 5 ohm");
+        problem(std::string(name) + " " + messageNumber(*z) + " ohm is below 5 ohm");
       }
     }
     if (const auto f = u[Input::f]; f && *f < 0.0f) {
-      problem("f " + shortestFixed(*f) + " GHz is negative");
+      problem("f " + messageNumber(*f) + " GHz is negative");
     }
     if (const auto tand = u[Input::tand]; tand && *tand < 0.0f) {
-      problem("tand " + shortestFixed(*tand) + " is negative");
+      problem("tand " + messageNumber(*tand) + " is negative");
     }
     if (u[Input::t] != 0.0f) {
       if (const auto sigma = u[Input::sigma]; sigma && !(*sigma > 0.0f)) {
-        problem("sigma " + shortestFixed(*sigma) + " S/m is not above 0");
+        problem("sigma " + messageNumber(*sigma) + " S/m is not above 0");
       }
       if (const auto rough = u[Input::roughness]; rough && *rough < 0.0f) {
-        problem("roughness " + shortestFixed(*rough) + " micro-inch is negative");
+        problem("roughness " + messageNumber(*rough) + " micro-inch is negative");
       }
     }
   }

@@ -29,21 +29,29 @@ constexpr OutputColumn columns[] = {
     {"w_over_h1", Scale::fixed, "W/H1", std::nullopt,
      [](const LineResults& r) -> Cell { return r.statics.widthOverH1; }},
     {"zo_ohm", Scale::fixed, "static impedance", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.statics.impedanceOhm; }},
+     [](const LineResults& r) -> Cell { return r.statics.impedanceOhm; }, nullptr, false,
+     Bound::impedance},
     {"ef", Scale::fixed, "static effective dielectric constant", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.statics.effectiveEr; }},
+     [](const LineResults& r) -> Cell { return r.statics.effectiveEr; }, nullptr, false,
+     Bound::permittivity},
     {"zof_ohm", Scale::fixed, "impedance at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.dispersion.impedanceOhm; }},
+     [](const LineResults& r) -> Cell { return r.dispersion.impedanceOhm; }, nullptr, false,
+     Bound::impedance},
     {"eff", Scale::fixed, "effective dielectric constant at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.dispersion.effectiveEr; }},
+     [](const LineResults& r) -> Cell { return r.dispersion.effectiveEr; }, nullptr, false,
+     Bound::permittivity},
     {"loss_conductor_db_per", Scale::perLength, "conductor loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.conductorDbPerInch; }},
+     [](const LineResults& r) -> Cell { return r.losses.conductorDbPerInch; }, nullptr, false,
+     Bound::loss},
     {"loss_dielectric_db_per", Scale::perLength, "dielectric loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.dielectricDbPerInch; }},
+     [](const LineResults& r) -> Cell { return r.losses.dielectricDbPerInch; }, nullptr, false,
+     Bound::loss},
     {"loss_radiation_db_per", Scale::perLength, "radiation loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.radiationDbPerInch; }},
+     [](const LineResults& r) -> Cell { return r.losses.radiationDbPerInch; }, nullptr, false,
+     Bound::loss},
     {"loss_total_db_per", Scale::perLength, "total loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.totalDbPerInch; }},
+     [](const LineResults& r) -> Cell { return r.losses.totalDbPerInch; }, nullptr, false,
+     Bound::loss},
     // without loss (always at 0 GHz) Q has no finite value: the report's
     // 0 or 999999.9 there is no result
     {"q_unloaded", Scale::fixed, "unloaded Q at f; empty when the line has no loss at f",
@@ -58,15 +66,19 @@ constexpr OutputColumn columns[] = {
        if (r.f == 0.0f) return std::nullopt;
        return r.losses.wavelengthInch;
      }},
-    {"te_cutoff_ghz", Scale::fixed, "cutoff of the first TE higher-order mode", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.cutoffs.teGhz; }},
+    {"te_cutoff_ghz", Scale::fixed,
+     "cutoff of the first TE higher-order mode; of a pair: of a single strip as wide as the "
+     "pair, gap included",
+     std::nullopt, [](const LineResults& r) -> Cell { return r.cutoffs.teGhz; },
+     [](const PairResults& r) -> Cell { return r.teCutoffGhz; }},
     // an air substrate has no TM substrate mode: the report's 99.9999 is no result
     {"tm_cutoff_ghz", Scale::fixed,
      "cutoff of the first TM higher-order mode; empty for er 1 (none)", std::nullopt,
      [](const LineResults& r) -> Cell {
        if (r.line.er == 1.0f) return std::nullopt;
        return r.cutoffs.tmGhz;
-     }},
+     },
+     [](const PairResults& r) -> Cell { return r.tmCutoffGhz; }},
     {"sens_h2", Scale::fixed, "normalised sensitivity of zof to H2 (0 without cover)", std::nullopt,
      [](const LineResults& r) -> Cell { return r.sensitivities.toH2; }},
     {"sens_w", Scale::fixed, "normalised sensitivity of zof to W", std::nullopt,
@@ -81,42 +93,46 @@ constexpr OutputColumn columns[] = {
     // stay empty; w is each strip's width, given or synthesised.
     {"s", Scale::length, "pair: gap between the strips, given or synthesised", Input::s, nullptr,
      nullptr, true},
-    {"zdiff_ohm", Scale::fixed, "pair: differential impedance synthesised for", Input::zdiff,
-     nullptr, nullptr, true},
-    {"zeven_ohm", Scale::fixed, "pair: even-mode impedance synthesised for", Input::zeven, nullptr,
-     nullptr, true},
-    {"zodd_ohm", Scale::fixed, "pair: odd-mode impedance synthesised for", Input::zodd, nullptr,
-     nullptr, true},
+    {"zdiff_target_ohm", Scale::fixed, "pair: differential impedance synthesised for, as read",
+     Input::zdiff, nullptr, nullptr, true},
+    {"zeven_target_ohm", Scale::fixed, "pair: even-mode impedance synthesised for, as read",
+     Input::zeven, nullptr, nullptr, true},
+    {"zodd_target_ohm", Scale::fixed, "pair: odd-mode impedance synthesised for, as read",
+     Input::zodd, nullptr, nullptr, true},
     {"zo_even_ohm", Scale::fixed, "pair: static even-mode impedance", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.statics.even.impedanceOhm; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.statics.even.impedanceOhm; }, true,
+     Bound::evenImpedance},
     {"zo_odd_ohm", Scale::fixed, "pair: static odd-mode impedance", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.statics.odd.impedanceOhm; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.statics.odd.impedanceOhm; }, true,
+     Bound::oddImpedance},
     {"ef_even", Scale::fixed, "pair: static even-mode effective dielectric constant", std::nullopt,
      nullptr,
      [](const PairResults& r) -> Cell { return r.analysis.statics.even.effectivePermittivity; },
-     true},
+     true, Bound::permittivity},
     {"ef_odd", Scale::fixed, "pair: static odd-mode effective dielectric constant", std::nullopt,
      nullptr,
      [](const PairResults& r) -> Cell { return r.analysis.statics.odd.effectivePermittivity; },
-     true},
+     true, Bound::permittivity},
     {"zof_even_ohm", Scale::fixed, "pair: even-mode impedance at f", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.impedanceOhm; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.impedanceOhm; }, true,
+     Bound::evenImpedance},
     {"zof_odd_ohm", Scale::fixed, "pair: odd-mode impedance at f", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.impedanceOhm; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.impedanceOhm; }, true,
+     Bound::oddImpedance},
     {"eff_even", Scale::fixed, "pair: even-mode effective dielectric constant at f", std::nullopt,
      nullptr,
      [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.effectivePermittivity; },
-     true},
+     true, Bound::permittivity},
     {"eff_odd", Scale::fixed, "pair: odd-mode effective dielectric constant at f", std::nullopt,
      nullptr,
      [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.effectivePermittivity; },
-     true},
+     true, Bound::permittivity},
     {"z_diff_ohm", Scale::fixed, "pair: static differential impedance, 2 zo_odd", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.derivedStatic.differentialOhm; },
-     true},
+     true, Bound::impedance},
     {"z_common_ohm", Scale::fixed, "pair: static common-mode impedance, zo_even/2", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.derivedStatic.commonModeOhm; },
-     true},
+     true, Bound::impedance},
     // strips too far apart to couple: -infinity dB, no coupling to write
     {"coupling_db", Scale::fixed,
      "pair: static coupling, 20 log10((zo_even - zo_odd)/(zo_even + zo_odd)); empty when the "
@@ -132,29 +148,33 @@ constexpr OutputColumn columns[] = {
      "pair: differential impedance at f, 2 zof_odd (the one zdiff is synthesised for)",
      std::nullopt, nullptr,
      [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.differentialOhm; },
-     true},
+     true, Bound::impedance},
     {"zf_common_ohm", Scale::fixed, "pair: common-mode impedance at f, zof_even/2", std::nullopt,
      nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.commonModeOhm; },
-     true},
+     [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.commonModeOhm; }, true,
+     Bound::impedance},
     {"loss_conductor_even_db_per", Scale::perLength, "pair: even-mode conductor loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.even.conductorDbPerInch; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.even.conductorDbPerInch; }, true,
+     Bound::loss},
     {"loss_dielectric_even_db_per", Scale::perLength, "pair: even-mode dielectric loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.even.dielectricDbPerInch; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.even.dielectricDbPerInch; }, true,
+     Bound::loss},
     {"loss_total_even_db_per", Scale::perLength, "pair: even-mode total loss at f", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.losses.even.totalDbPerInch; },
-     true},
+     true, Bound::loss},
     {"loss_conductor_odd_db_per", Scale::perLength, "pair: odd-mode conductor loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.conductorDbPerInch; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.conductorDbPerInch; }, true,
+     Bound::loss},
     {"loss_dielectric_odd_db_per", Scale::perLength, "pair: odd-mode dielectric loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.dielectricDbPerInch; }, true},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.dielectricDbPerInch; }, true,
+     Bound::loss},
     {"loss_total_odd_db_per", Scale::perLength, "pair: odd-mode total loss at f", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.losses.odd.totalDbPerInch; },
-     true},
+     true, Bound::loss},
 };
 
 // The columns of a run without pairs: those before the first pair column.
@@ -171,6 +191,16 @@ static_assert([] {
     if (!columns[i].pairColumn) return false;
   }
   return true;
+}());
+
+// an odd-mode impedance follows its even-mode twin, and only it
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(columns); ++i) {
+    const bool even = columns[i].bound == Bound::evenImpedance;
+    const bool oddNext = i + 1 < std::size(columns) && columns[i + 1].bound == Bound::oddImpedance;
+    if (even != oddNext) return false;
+  }
+  return columns[0].bound != Bound::oddImpedance;
 }());
 
 }  // namespace

@@ -33,6 +33,18 @@ struct RowResults {
   const PairResults* pair = nullptr;
 };
 
+// What a result must be for a line to have it: a computed row with a result
+// beyond its bound fails (batch/result_faults.h). Every result must be a
+// finite number.
+enum class Bound {
+  none,
+  impedance,      // above 0
+  evenImpedance,  // above 0; the column that follows is its odd-mode twin
+  oddImpedance,   // above 0 and not above the even-mode twin just before it
+  permittivity,   // an effective dielectric constant: at least 1, free space's
+  loss,           // at least 0
+};
+
 struct OutputColumn {
   std::string_view name;  // for a length or per-length column without the unit's suffix
   Scale scale;
@@ -41,6 +53,7 @@ struct OutputColumn {
   Cell (*result)(const LineResults&);  // else a single strip's result, in inches and GHz,
   Cell (*pairResult)(const PairResults&) = nullptr;  // or a pair's, or none
   bool pairColumn = false;  // in the output only when the input has a pair column
+  Bound bound = Bound::none;
 };
 
 // Every column but the status, in the order of the output: the pair

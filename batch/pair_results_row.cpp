@@ -1,6 +1,7 @@
 #include "batch/pair_results_row.h"
 
 #include "batch/synthesis_end.h"
+#include "design/line_analysis.h"
 #include "design/pair_synthesis.h"
 
 namespace veltramond::batch {
@@ -28,18 +29,23 @@ ComputedPair computePairRow(RowInputs& used, LengthUnit unit) {
 
   if (used[Input::zdiff] || used[Input::zeven]) {
     const PairSynthesis found = synthesise(used, stackup, out.f);
-    row.problem = pairSynthesisProblem(found, used);
+    row.problem = pairSynthesisProblem(found, used, unit);
     if (!row.problem.empty()) return row;
     out.strips = found.strips;
     // the lengths given stay as they were read
     if (!used[Input::w])
-      used.set(Input::w, out.strips.widthInch, fromInches(out.strips.widthInch, unit));
+      used.set(Input::w, out.strips.widthInch, shownLength(out.strips.widthInch, unit));
     if (!used[Input::s])
-      used.set(Input::s, out.strips.gapInch, fromInches(out.strips.gapInch, unit));
+      used.set(Input::s, out.strips.gapInch, shownLength(out.strips.gapInch, unit));
   } else {
     out.strips = {used[Input::w].value_or(0.0f), used[Input::s].value_or(0.0f)};
   }
   out.analysis = analysePair(stackup, out.strips, out.f);
+  // as a single strip as wide as the pair, on the pair's substrate, open above
+  const LineDesign line = lineDesignOf(used);
+  const float pairWidth = 2.0f * out.strips.widthInch + out.strips.gapInch;
+  out.teCutoffGhz = uncappedTeCutoffGhz(line, pairWidth);
+  if (line.er != 1.0f) out.tmCutoffGhz = analyseCutoffs(line, pairWidth).tmGhz;
   row.analysed = true;
   return row;
 }

@@ -3,6 +3,7 @@
 // analysed with them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "batch/length_units.h"
@@ -16,6 +17,11 @@ struct PairResults {
   float f = 0;            // GHz
   PairStrips strips;      // analysed (given or synthesised), inch
   PairAnalysis analysis;  // static and at f
+  // The first higher-order modes: the TE mode across a single strip as wide
+  // as the whole pair (both strips and the gap), without the reports' cap,
+  // and the substrate's TM mode (none on air).
+  float teCutoffGhz = 0;
+  std::optional<float> tmCutoffGhz;
 };
 
 struct ComputedPair {

@@ -1,48 +1,50 @@
 #include "batch/result_csv.h"
 
-#include <cmath>
-
 #include "batch/output_columns.h"
 #include "batch/shortest_float.h"
+#include "text/printable_text.h"
 
 namespace veltramond::batch {
 
 namespace {
 
-constexpr const char* lineEnd = "\r\n";
+std::string_view lineEndText(LineEnd lineEnd) {
+  return lineEnd == LineEnd::lf ? "\n" : "\r\n";
+}
 
 }  // namespace
 
-std::string resultHeader(LengthUnit unit, bool withPairs) {
+std::string resultHeader(const OutputForm& form) {
   std::string header;
-  for (const OutputColumn& column : outputColumns(withPairs))
-    header += columnName(column, unit) + ",";
-  return header + "status" + lineEnd;
+  if (form.withLabel) header += std::string(labelColumnName) + ",";
+  for (const OutputColumn& column : outputColumns(form.withPairs))
+    header += columnName(column, form.unit) + ",";
+  header += "notes,status";
+  header += lineEndText(form.lineEnd);
+  return header;
 }
 
-std::optional<std::string> firstNonFiniteResult(const RowInputs& used, RowResults results,
-                                                LengthUnit unit, bool withPairs) {
-  for (const OutputColumn& column : outputColumns(withPairs)) {
-    const Cell value = cellOf(column, used, results, unit);
-    if (value && !std::isfinite(*value)) return columnName(column, unit);
-  }
-  return std::nullopt;
-}
-
-void appendResultRow(std::string& text, const RowInputs& used, RowResults results, LengthUnit unit,
-                     bool withPairs, const std::string& status) {
-  for (const OutputColumn& column : outputColumns(withPairs)) {
-    if (const Cell value = cellOf(column, used, results, unit)) appendShortest(text, *value);
+void appendResultRow(std::string& text, const RowInputs& used, RowResults results,
+                     const OutputForm& form, const RowTexts& texts) {
+  if (form.withLabel) {
+    text += csvCell(texts.label);
     text += ',';
   }
-  text += csvCell(status);
-  text += lineEnd;
+  for (const OutputColumn& column : outputColumns(form.withPairs)) {
+    if (const Cell value = cellOf(column, used, results, form.unit)) appendShortest(text, *value);
+    text += ',';
+  }
+  text += csvCell(texts.notes);
+  text += ',';
+  text += csvCell(texts.status);
+  text += lineEndText(form.lineEnd);
 }
 
-std::string csvCell(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+std::string csvCell(std::string_view text) {
+  const std::string shown = printableUtf8(text);
+  if (shown.find_first_of(",\"") == std::string::npos) return shown;
   std::string quoted = "\"";
-  for (char c : text) {
+  for (char c : shown) {
     if (c == '"') quoted += '"';
     quoted += c;
   }

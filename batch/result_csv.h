@@ -1,34 +1,47 @@
-// The batch output: one CSV header, then one row per input line with the
-// inputs as shown, the results and a status; the columns are those of
+// The batch output: one CSV header, then one row per input line with its
+// label (when the input has one), the inputs as shown, the results, the
+// notes and a status; the number columns are those of
 // batch/output_columns.h.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "batch/length_units.h"
-#include "batch/line_results_row.h"
 #include "batch/line_row.h"
 #include "batch/output_columns.h"
 
 namespace veltramond::batch {
 
-// The header line for a run in `unit`, ended by CR LF; with the pair
-// columns `withPairs`.
-std::string resultHeader(LengthUnit unit, bool withPairs);
+// How the output's lines end: CR LF as spreadsheets write CSV, or LF.
+enum class LineEnd { crlf, lf };
 
-// The header name of the first result of `results` that is not a finite
-// number, or none.
-std::optional<std::string> firstNonFiniteResult(const RowInputs& used, RowResults results,
-                                                LengthUnit unit, bool withPairs);
+// The shape of a run's output.
+struct OutputForm {
+  LengthUnit unit = LengthUnit::inch;
+  bool withPairs = false;  // the pair columns follow the single strip's
+  bool withLabel = false;  // the label column comes first
+  LineEnd lineEnd = LineEnd::crlf;
+};
 
-// Appends the row of one line or pair to `text`, ended by CR LF. `results`
-// holds none when nothing was computed; `status` is "ok" or what went wrong.
-void appendResultRow(std::string& text, const RowInputs& used, RowResults results, LengthUnit unit,
-                     bool withPairs, const std::string& status);
+// The text cells of a row.
+struct RowTexts {
+  std::string_view label;  // the input's label cell (written only withLabel)
+  std::string notes;       // where the line leaves its models' range, or empty
+  std::string status;      // "ok" or what went wrong
+};
 
-// A cell as CSV writes it: in double quotes, quotes doubled, when it holds a
-// comma, a quote or a line end.
-std::string csvCell(const std::string& text);
+// The header line of a run, with its line end.
+std::string resultHeader(const OutputForm& form);
+
+// Appends the row of one line or pair to `text`, with its line end.
+// `results` holds none when nothing was computed.
+void appendResultRow(std::string& text, const RowInputs& used, RowResults results,
+                     const OutputForm& form, const RowTexts& texts);
+
+// A cell of text as CSV writes it: valid UTF-8 without controls
+// (printableUtf8), in double quotes, quotes doubled, when it holds a comma
+// or a quote.
+std::string csvCell(std::string_view text);
 
 }  // namespace veltramond::batch

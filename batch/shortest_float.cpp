@@ -17,12 +17,18 @@ void appendShortest(std::string& text, float value) {
   text.append(buffer.data(), result.ptr);
 }
 
-std::string shortestFixed(float value) {
+std::string messageNumber(float value) {
+  if (!std::isfinite(value)) return shortest(value);
   std::array<char, 64> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-  if (result.ec != std::errc()) return shortest(value);
-  return {buffer.data(), result.ptr};
+  char* const end = buffer.data() + buffer.size();
+  const auto exponentForm = std::to_chars(buffer.data(), end, value, std::chars_format::scientific);
+  const std::string withExponent(buffer.data(), exponentForm.ptr);
+  const int exponent = std::stoi(withExponent.substr(withExponent.find('e') + 1));
+  constexpr int smallestPlain = -4;  // 0.0001
+  constexpr int largestPlain = 15;   // below 1e16
+  if (value != 0.0f && (exponent < smallestPlain || exponent > largestPlain)) return withExponent;
+  const auto plain = std::to_chars(buffer.data(), end, value, std::chars_format::fixed);
+  return {buffer.data(), plain.ptr};
 }
 
 std::string shortest(float value) {

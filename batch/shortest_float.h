@@ -9,9 +9,10 @@ namespace veltramond::batch {
 
 std::string shortest(float value);
 
-// The shortest decimal without exponent that reads back as the same float,
-// for messages ("0.0009", not "9e-04").
-std::string shortestFixed(float value);
+// The shortest decimal that reads back as the same float, as a message
+// writes it: without exponent from 0.0001 up to below 1e16, with one
+// outside that span ("0.0009", "1e-05", "1e+30"), as Python writes floats.
+std::string messageNumber(float value);
 
 // Appends shortest(value) to `text`.
 void appendShortest(std::string& text, float value);

@@ -21,8 +21,10 @@ std::string synthesisProblem(const WidthSynthesis& found, float z, LengthUnit un
 namespace veltramond::batch {
 
 // The pair synthesised for the targets of the row `used` (zdiff, or zeven
-// and zodd) as `found` tells it: empty when a pair was found, otherwise
-// what happened.
-std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& used);
+// and zodd) as `found` tells it: empty when a pair was found whose searched
+// lengths an analysis takes, otherwise what happened. Lengths are written
+// in `unit`.
+std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& used,
+                                 LengthUnit unit);
 
 }  // namespace veltramond::batch

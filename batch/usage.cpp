@@ -44,14 +44,17 @@ std::string entry(const std::string& name, std::string_view help) {
 
 std::string usageText() {
   std::string text =
-      "Usage: veltramond-batch [--units inch|mil|mm] [INPUT.csv]\n"
+      "Usage: veltramond-batch [--units inch|mil|mm] [--line-end crlf|lf] [--] [INPUT.csv]\n"
       "       veltramond-batch --help | --version\n"
       "\n"
       "Reads a CSV of microstrip lines (standard input when no file is named, or\n"
-      "for -) and writes one CSV row of results per line to standard output.\n"
+      "for -) and writes one CSV row of results per line to standard output, each\n"
+      "as soon as its line has been read. -- ends the options.\n"
       "\n"
       "Input columns, by header name in any order (lengths in the --units unit,\n"
       "inch by default; a single strip's row gives w or z):\n";
+  text += entry(std::string(labelColumnName),
+                "optional text of your own, copied as the first output column");
   for (const InputColumn& column : inputColumns()) {
     std::string name(column.name);
     if (!column.unit.empty()) name += " (" + std::string(column.unit) + ")";
@@ -66,9 +69,10 @@ std::string usageText() {
       "and zodd without w and s (both are found); z and other mixes fail the row.\n"
       "A row without them is a single strip.\n"
       "\n"
-      "Output columns, CSV with CR LF line ends. Named here for --units inch; with\n"
-      "--units mil or mm the lengths are in that unit and their names end in _mil\n"
-      "or _mm, and the losses are in dB per mil or per mm. An empty cell has no\n"
+      "Output columns, CSV with CR LF line ends (LF with --line-end lf), every byte\n"
+      "UTF-8; the label first when the input has one. Named here for --units inch;\n"
+      "with --units mil or mm the lengths are in that unit and their names end in\n"
+      "_mil or _mm, and the losses are in dB per mil or per mm. An empty cell has no\n"
       "value; nan, inf and -inf are results that are not finite numbers:\n";
   bool pairsNamed = false;
   for (const OutputColumn& column : outputColumns(true)) {
@@ -81,7 +85,10 @@ std::string usageText() {
     }
     text += entry(columnName(column, LengthUnit::inch), column.help);
   }
-  text += entry("status", "ok, or \"row N: \" and what went wrong");
+  text += entry("notes",
+                "where the line leaves the range its models were made for: fixed phrases "
+                "separated by \"; \" (the manual page lists them); empty when it does not");
+  text += entry("status", "ok, or \"row N: \" and what went wrong, or the result no line can have");
   text +=
       "\n"
       "Exit status: 0 when every row was computed, 1 when a row failed, 2 when\n"

@@ -6,13 +6,17 @@
 namespace veltramond::entry {
 
 inline constexpr float smallestH1Inch = 0.001f;      // a substrate height lies above it
-inline constexpr float smallestWidthInch = 0.0009f;  // a strip width lies above it
+inline constexpr float smallestWidthInch = 0.0009f;  // a width range of the dialog lies above it
 inline constexpr float smallestImpedanceOhm = 5.0f;  // a target impedance is at least this
 inline constexpr float smallestEr = 1.0f;            // a substrate is at least air
 
 // A synthesised width below this approaches the limit of manufacturing
-// tolerances: the tables end there.
+// tolerances: the tables end there. The batch command holds both ways to
+// it and to the gap's twin: an analysis takes a strip width or a pair's
+// gap at or above it, and a synthesis whose width or gap falls below it
+// fails, so that whatever one returns the other takes.
 inline constexpr float narrowestMadeWidthInch = 0.0005f;
+inline constexpr float narrowestMadeGapInch = 0.0005f;  // etched to the same tolerance
 
 // A 1-ounce copper strip with 5 micro-inches of roughness.
 inline constexpr float defaultThicknessInch = 0.0014f;

@@ -38,6 +38,13 @@ SearchEnd bisectLength(const std::function<float(float)>& value, float shortest,
 
   while (!trials.exhausted()) {
     const float length = std::sqrt(lo.length * hi.length);
+    // Two neighbouring lengths whose values lie on either side of the
+    // target: the value jumps across it (a coupler's width bound taking
+    // over), and no length gives it.
+    if (length == lo.length || length == hi.length) {
+      const bool loNearer = std::fabs(lo.value - target) < std::fabs(hi.value - target);
+      return {PairSynthesisEnd::kOutOfReach, loNearer ? lo.length : hi.length};
+    }
     const Trial mid{length, value(length)};
     if (withinTolerance(mid.value, target, tolerance)) return found;
     if ((mid.value < target) == loBelow) {

@@ -15,9 +15,12 @@ namespace {
 
 using testing::cellValue;
 using testing::outputCells;
+using testing::Rows;
 using testing::runBatchOn;
 
-using Rows = std::vector<std::vector<std::string>>;
+const std::string& cell(const Rows& rows, std::size_t row, const std::string& name) {
+  return testing::cellNamed(rows, row, name);
+}
 
 // The single strip's columns, as a run without pair columns writes them,
 // then the pair's.
@@ -27,21 +30,14 @@ const std::string kSingleStripHeader =
     "loss_total_db_per_in,q_unloaded,wavelength_in,te_cutoff_ghz,tm_cutoff_ghz,sens_h2,sens_w,"
     "sens_h1,sens_t,sens_er";
 const std::string kPairHeader =
-    "s_in,zdiff_ohm,zeven_ohm,zodd_ohm,zo_even_ohm,zo_odd_ohm,ef_even,ef_odd,zof_even_ohm,"
+    "s_in,zdiff_target_ohm,zeven_target_ohm,zodd_target_ohm,zo_even_ohm,zo_odd_ohm,ef_even,ef_odd,"
+    "zof_even_ohm,"
     "zof_odd_ohm,eff_even,eff_odd,z_diff_ohm,z_common_ohm,coupling_db,zf_diff_ohm,zf_common_ohm,"
     "loss_conductor_even_db_per_in,loss_dielectric_even_db_per_in,loss_total_even_db_per_in,"
     "loss_conductor_odd_db_per_in,loss_dielectric_odd_db_per_in,loss_total_odd_db_per_in";
 constexpr std::size_t kSingleStripCells = 28;                    // without the status
 constexpr std::size_t kFirstResult = 10;                         // w_over_h1
 constexpr std::size_t kFirstPairResult = kSingleStripCells + 4;  // zo_even_ohm
-
-// The cell of the column `name` in `row`, by the run's header `rows[0]`.
-const std::string& cell(const Rows& rows, std::size_t row, const std::string& name) {
-  const auto& header = rows[0];
-  const auto at = std::find(header.begin(), header.end(), name);
-  EXPECT_NE(at, header.end()) << name;
-  return rows[row][static_cast<std::size_t>(at - header.begin())];
-}
 
 double number(const Rows& rows, std::size_t row, const std::string& name) {
   const std::string& text = cell(rows, row, name);
@@ -56,10 +52,10 @@ TEST(BatchPairs, AnyPairColumnAddsThePairColumnsAfterTheSingleStripsOnes) {
   for (const char* header :
        {"er,h1,t,f,tand,w,s", "er,h1,t,f,tand,w,zdiff", "er,h1,f,zeven,zodd", "er,h1,f,w,zodd"}) {
     const auto run = runBatchOn(std::string(header) + "\n");
-    EXPECT_EQ(run.out, kSingleStripHeader + "," + kPairHeader + ",status\r\n") << header;
+    EXPECT_EQ(run.out, kSingleStripHeader + "," + kPairHeader + ",notes,status\r\n") << header;
   }
   // without them the output is the single strip's alone
-  EXPECT_EQ(runBatchOn("er,h1,w,f\n").out, kSingleStripHeader + ",status\r\n");
+  EXPECT_EQ(runBatchOn("er,h1,w,f\n").out, kSingleStripHeader + ",notes,status\r\n");
 }
 
 TEST(BatchPairs, PairAndSingleStripRowsLeaveEachOthersResultsEmpty) {
@@ -69,18 +65,24 @@ TEST(BatchPairs, PairAndSingleStripRowsLeaveEachOthersResultsEmpty) {
   const Rows rows = outputCells(run.out);
   ASSERT_EQ(rows.size(), 4u);
   for (std::size_t r = 1; r < rows.size(); ++r) {
-    ASSERT_EQ(rows[r].size(), kSingleStripCells + 24) << r;
+    ASSERT_EQ(rows[r].size(), kSingleStripCells + 25) << r;  // the pair's 23, notes, status
     EXPECT_EQ(rows[r].back(), "ok");
     EXPECT_NE(cell(rows, r, "w_in"), "");  // each strip's width, of either kind
   }
+  // the mode cutoffs are either kind's
+  const auto shared = [&](std::size_t i) {
+    return rows[0][i] == "te_cutoff_ghz" || rows[0][i] == "tm_cutoff_ghz";
+  };
   // the pair: its own results, none of the single strip's
-  for (std::size_t i = kFirstResult; i < kSingleStripCells; ++i) EXPECT_EQ(rows[1][i], "") << i;
-  for (std::size_t i = kFirstPairResult; i + 1 < rows[1].size(); ++i) EXPECT_NE(rows[1][i], "");
+  for (std::size_t i = kFirstResult; i < kSingleStripCells; ++i) {
+    EXPECT_EQ(rows[1][i] == "", !shared(i)) << rows[0][i];
+  }
+  for (std::size_t i = kFirstPairResult; i + 2 < rows[1].size(); ++i) EXPECT_NE(rows[1][i], "");
   EXPECT_EQ(cell(rows, 1, "s_in"), "0.006");
   // the single strips, analysed and synthesised: the other way round
   for (std::size_t r = 2; r <= 3; ++r) {
     for (std::size_t i = kFirstResult; i < kSingleStripCells; ++i) EXPECT_NE(rows[r][i], "");
-    for (std::size_t i = kSingleStripCells; i + 1 < rows[r].size(); ++i) EXPECT_EQ(rows[r][i], "");
+    for (std::size_t i = kSingleStripCells; i + 2 < rows[r].size(); ++i) EXPECT_EQ(rows[r][i], "");
   }
 }
 
@@ -243,10 +245,13 @@ TEST_P(BatchPairRows, EndWithTheirOwnStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BatchPairRows,
     ::testing::Values(
-        FailedPairCase{"GapZero", "4.4,0.0062,,,5,0.008,0,,,,", "s 0 inch is not above 0"},
+        FailedPairCase{"GapZero", "4.4,0.0062,,,5,0.008,0,,,,",
+                       "s 0 inch is below 0.0005 inch (the narrowest made)"},
         FailedPairCase{"GapNegative", "4.4,0.0062,,,5,0.008,-0.001,,,,",
-                       "s -0.001 inch is not above 0"},
-        FailedPairCase{"GapZeroForAWidth", "4.4,0.0062,,,5,,0,,100,,", "s 0 inch is not above 0"},
+                       "s -0.001 inch is below 0.0005 inch"},
+        FailedPairCase{"GapZeroForAWidth", "4.4,0.0062,,,5,,0,,100,,",
+                       "s 0 inch is below 0.0005 inch"},
+        FailedPairCase{"GapAtTheLimit", "4.4,0.0062,,0,5,0.008,0.0005,,,,", ""},
         FailedPairCase{"ASingleStripsTarget", "4.4,0.0062,,,5,,0.006,50,,,",
                        "z is given with a pair column"},
         FailedPairCase{"ACover", "4.4,0.0062,0.1,,5,0.008,0.006,,,,",
@@ -264,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailedPairCase{"GapAlone", "4.4,0.0062,,,5,,0.006,,,,", "s without w or zdiff"},
         FailedPairCase{"DifferentialBelowTheLimit", "4.4,0.0062,,,5,0.008,,,4.9,,",
                        "zdiff 4.9 ohm is below 5 ohm"},
-        FailedPairCase{"WidthLimitOfTheSingleStrip", "4.4,0.0062,,,5,0.0009,0.006,,,,",
-                       "w 0.0009 inch is not above 0.0009 inch"},
+        FailedPairCase{"WidthLimitOfTheSingleStrip", "4.4,0.0062,,,5,0.00049,0.006,,,,",
+                       "w 0.00049 inch is below 0.0005 inch"},
         // how the pair searches end
         FailedPairCase{"GapFound", "4.4,0.0062,,,5,0.008,,,100,,", ""},
         FailedPairCase{"OddAboveEven", "4.4,0.0062,,,5,,,,,40,60",
@@ -277,10 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailedPairCase{"WidthOutOfReach", "4.4,0.0062,,,5,,0.006,,1000,,",
                        "zdiff 1000 ohm: out of reach: no width from 0.01 to 100"},
         // far above the formulas' frequency range (fn = 51 GHz mm) the
-        // odd-mode impedance is not monotonic in the width
-        FailedPairCase{"CouplerAtTheEvaluationBound", "2.2,0.05,,0,40,,,,,80,40",
-                       "zeven 80 ohm, zodd 40 ohm: no width and gap found within the bound of "
-                       "2000 pair evaluations"},
+        // odd-mode impedance is not monotonic in the width: the even-mode
+        // impedance of the widths found jumps across the target
+        FailedPairCase{"CouplerFarAboveTheFrequencyRange", "2.2,0.05,,0,40,,,,,80,40",
+                       "zeven 80 ohm, zodd 40 ohm: out of reach: no width and gap"},
         FailedPairCase{"CouplerOutOfReach", "2.2,0.0062,,0,5,,,,,120.7107,20.71068",
                        "zeven 120.7107 ohm, zodd 20.71068 ohm: out of reach: no width and gap"}),
     [](const auto& test) { return std::string(test.param.name); });

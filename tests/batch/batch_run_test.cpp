@@ -29,8 +29,8 @@ const std::string kOutputHeader =
     "er,h1_in,h2_in,t_in,f_ghz,tand,sigma_s_per_m,roughness_uin,z_ohm,w_in,w_over_h1,zo_ohm,ef,"
     "zof_ohm,eff,loss_conductor_db_per_in,loss_dielectric_db_per_in,loss_radiation_db_per_in,"
     "loss_total_db_per_in,q_unloaded,wavelength_in,te_cutoff_ghz,tm_cutoff_ghz,sens_h2,sens_w,"
-    "sens_h1,sens_t,sens_er,status";
-constexpr std::size_t kColumns = 29;
+    "sens_h1,sens_t,sens_er,notes,status";
+constexpr std::size_t kColumns = 30;
 constexpr std::size_t kFirstResult = 10;  // w_over_h1
 
 TEST(BatchRun, WritesTheHeaderAndOneRowPerLineWithCrLfEnds) {
@@ -93,7 +93,9 @@ TEST(BatchRun, AFailedRowGetsEmptyResultsAndItsRowNumberTheOthersAreComputed) {
   const auto rows = outputCells(run.out);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[1].back(), "ok");
-  EXPECT_EQ(rows[2].back(), "row 5: h1 0.0005 inch is not above 0.001 inch");
+  EXPECT_EQ(rows[2].back(),
+            "row 5: h1 0.0005 inch is not above 0.001 inch; t 0.0014 inch (the default) is above "
+            "h1 0.0005 inch");
   EXPECT_EQ(rows[3].back().rfind("row 6: z 200 ohm needs an unrealizable strip width", 0), 0u)
       << rows[3].back();
   EXPECT_EQ(rows[4].back(), "\"row 7: h1 \"\"x\"\" is not a number\"");
@@ -105,7 +107,7 @@ TEST(BatchRun, AFailedRowGetsEmptyResultsAndItsRowNumberTheOthersAreComputed) {
       EXPECT_EQ(rows[r][i], "") << r << " " << i;
   }
   EXPECT_EQ(rows[3][8], "200");
-  for (std::size_t i = kFirstResult; i + 1 < kColumns; ++i) EXPECT_NE(rows[5][i], "");
+  for (std::size_t i = kFirstResult; i + 2 < kColumns; ++i) EXPECT_NE(rows[5][i], "");
 }
 
 TEST(BatchRun, ASynthesisedWidthBelowManufacturingToleranceFailsItsRow) {
@@ -161,8 +163,9 @@ TEST(BatchRun, WithMilOrMmTheLengthsAndLossesOfTheOutputAreInThatUnit) {
   // the lengths typed are shown as typed; the default thickness in the unit
   EXPECT_EQ(mm[1][1], "0.635");
   EXPECT_EQ(mm[1][9], "0.508");
-  EXPECT_NEAR(cellValue(mil[1][3]), 1.4f, 1e-6f);
-  EXPECT_NEAR(cellValue(mm[1][3]), 0.03556f, 1e-7f);
+  // as a person converts it, not the single-precision product 0.035559997
+  EXPECT_EQ(mil[1][3], "1.4");
+  EXPECT_EQ(mm[1][3], "0.03556");
   // the same line: impedances alike, lengths and losses scaled by the unit
   const auto value = [](const std::string& cell) { return static_cast<double>(cellValue(cell)); };
   const auto near = [&](const std::string& cell, double expected, double relative) {
@@ -334,7 +337,8 @@ TEST(BatchRun, OutputToAFullDeviceGivesAMessageAndStatus2) {
     std::istringstream in("er,h1,w,f\n9.8,0.025,0.02,10\n");
     std::ostringstream err;
     EXPECT_EQ(runBatch(args, in, full, err), 2);
-    EXPECT_EQ(err.str(), "veltramond-batch: cannot write the results: No space left on device\n");
+    const std::string what = args.empty() ? "the results" : "the help";
+    EXPECT_EQ(err.str(), "veltramond-batch: cannot write " + what + ": No space left on device\n");
   }
 }
 
@@ -529,6 +533,180 @@ INSTANTIATE_TEST_SUITE_P(
         SynthesisEndCase{"BelowWhatTheTablesPrint", "9.8,0.002,,0.002,1,62",
                          "z 62 ohm needs a strip width of 0.000"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+
+// --- Streaming --------------------------------------------------------------
+
+// An input that arrives in pieces, as down a pipe: each read of the stream
+// gets the next piece, and the output as it stood before each read is kept.
+class PipedInput : public std::streambuf {
+ public:
+  PipedInput(std::vector<std::string> pieces, const std::ostringstream& out)
+      : pieces_(std::move(pieces)), out_(out) {}
+
+  // The output before the read of piece i (from 0), and before the read
+  // that found the end.
+  const std::vector<std::string>& outputBeforeRead() const { return seen_; }
+  std::size_t bytesRead() const { return bytes_; }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    seen_.push_back(out_.str());
+    if (next_ == pieces_.size()) return traits_type::eof();
+    std::string& piece = pieces_[next_++];
+    bytes_ += piece.size();
+    setg(piece.data(), piece.data(), piece.data() + piece.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+  const std::ostringstream& out_;
+  std::size_t next_ = 0;
+  std::vector<std::string> seen_;
+  std::size_t bytes_ = 0;
+};
+
+struct PipedRun {
+  int status = 0;
+  std::vector<std::string> outputBeforeRead;
+  std::string out;
+  std::string err;
+  std::size_t bytesRead = 0;
+};
+
+PipedRun runPiped(std::vector<std::string> pieces) {
+  std::ostringstream out;
+  std::ostringstream err;
+  PipedInput piped(std::move(pieces), out);
+  std::istream in(&piped);
+  PipedRun run;
+  run.status = runBatch({}, in, out, err);
+  run.outputBeforeRead = piped.outputBeforeRead();
+  run.out = out.str();
+  run.err = err.str();
+  run.bytesRead = piped.bytesRead();
+  return run;
+}
+
+TEST(BatchRun, EachRowIsWrittenBeforeTheNextLineIsWaitedFor) {
+  const auto run = runPiped({"er,h1,f,w\n", "4.4,0.0625,1,0.1\n4.4,0.06", "25,1,0.2\n"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(run.outputBeforeRead.size(), 4u);  // the three pieces and the end
+  EXPECT_EQ(run.outputBeforeRead[0], "");
+  EXPECT_EQ(run.outputBeforeRead[1], kOutputHeader + "\r\n");
+  // the first row, while the second line is still coming
+  EXPECT_EQ(outputCells(run.outputBeforeRead[2]).size(), 2u);
+  EXPECT_EQ(outputCells(run.outputBeforeRead[3]).size(), 3u);
+}
+
+TEST(BatchRun, AHeaderOfEndlessNulBytesEndsTheRunAtOnce) {
+  // as /dev/zero reads: 64 MiB of NUL bytes, read no further than the first piece
+  const auto run = runPiped(std::vector<std::string>(1024, std::string(65536, '\0')));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("not CSV: line 1: a NUL byte"), std::string::npos) << run.err;
+  EXPECT_LE(run.bytesRead, 65536u);
+}
+
+TEST(BatchRun, AnOverLongRecordIsWrittenAsFailedBeforeTheRestOfItsLineIsRead) {
+  std::vector<std::string> pieces = {"er,h1,f,w\n4.4,"};
+  for (int i = 0; i < 64; ++i) pieces.emplace_back(4096, '7');  // 256 KiB in one line
+  pieces.emplace_back("\n4.4,0.0625,1,0.1\n");
+  const auto run = runPiped(pieces);
+  EXPECT_EQ(run.status, 1);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].back(), "row 2: not CSV: a record longer than 16384 bytes");
+  EXPECT_EQ(rows[2].back(), "ok");
+  // the failed row stood in the output long before the line's end came
+  EXPECT_EQ(outputCells(run.outputBeforeRead[10]).size(), 2u);
+}
+
+// --- Output any CSV reader can read -----------------------------------------
+
+TEST(BatchRun, EveryByteOfAStatusQuotingACellIsUtf8) {
+  // 100 micro-metres typed in Latin-1
+  const auto run = runBatchOn("er,h1,f,w\n4.4,0.0625,1,100\xb5m\n");
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].back(), "\"row 2: w \"\"100?m\"\" is not a number\"");
+  for (unsigned char c : run.out) EXPECT_LT(c, 0x80u);
+}
+
+TEST(BatchRun, NumbersInStatusesAreInShortestForm) {
+  const auto run =
+      runBatchOn("er,h1,t,f,z,w\n4.4,0.0625,,1,1e30,\n4.4,1e-30,0,1,,0.1\n4.4,1e-5,0,1,,0.1\n");
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].back().rfind("row 2: z 1e+30 ohm", 0), 0u) << rows[1].back();
+  EXPECT_EQ(rows[2].back(), "row 3: h1 1e-30 inch is not above 0.001 inch");
+  EXPECT_EQ(rows[3].back(), "row 4: h1 1e-05 inch is not above 0.001 inch");
+}
+
+TEST(BatchRun, ALabelColumnIsCopiedFirstAndKeepsItsRowsApart) {
+  const auto run = runBatchOn(
+      "er,h1,LABEL,f,w\n"
+      "4.4,0.0625,\"trace 7, top\",1,0.1\n"
+      " , ,, ,\n"                      // a blank record is skipped
+      ",,\xce\xa9 \xc2\x85\xff,,\n");  // a label alone is a row: its inputs are missing
+  EXPECT_EQ(run.status, 1);
+  const std::string header = "label," + kOutputHeader + "\r\n";
+  ASSERT_EQ(run.out.substr(0, header.size()), header);
+  const std::string rest = run.out.substr(header.size());
+  EXPECT_EQ(rest.rfind("\"trace 7, top\",4.4,0.0625,", 0), 0u) << rest;
+  const std::string second = rest.substr(rest.find("\r\n") + 2);
+  // UTF-8 kept, a C1 control and a byte that is not UTF-8 replaced
+  EXPECT_EQ(second.rfind("\xce\xa9 ??,", 0), 0u) << second;
+  EXPECT_NE(second.find("row 4: er is missing"), std::string::npos) << second;
+}
+
+TEST(BatchRun, EveryOtherUnknownColumnIsStillRefused) {
+  const auto run = runBatchOn("er,h1,labels,f,w\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("unknown column \"labels\" (the columns are label, er, h1,"),
+            std::string::npos)
+      << run.err;
+}
+
+// --- Options ----------------------------------------------------------------
+
+TEST(BatchRun, LineEndLfEndsEveryLineWithLfAlone) {
+  const std::string input = "er,h1,f,w\n4.4,0.0625,1,0.1\n4.4,0.0625,1,x\n";
+  const auto crlf = runBatchOn(input);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--line-end", "lf"}, {"--line-end=lf"}}) {
+    const auto lf = runBatchOn(input, args);
+    EXPECT_EQ(lf.status, 1);
+    EXPECT_EQ(lf.out.find('\r'), std::string::npos);
+    std::string expected = crlf.out;
+    for (auto at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n"))
+      expected.erase(at, 1);
+    EXPECT_EQ(lf.out, expected);
+  }
+  EXPECT_EQ(runBatchOn(input, {"--line-end", "crlf"}).out, crlf.out);
+  const auto wrong = runBatchOn(input, {"--line-end", "cr"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("unknown line end \"cr\" (crlf or lf)"), std::string::npos);
+}
+
+TEST(BatchRun, DoubleDashEndsTheOptions) {
+  testing::TempDir dir;
+  dir.write("--help", "er,h1,f,w\n4.4,62.5,1,100\n");
+  const std::string name = (dir.path() / "--help").string();
+  // a file that looks like an option, after --
+  const auto run = runBatchOn("", {"--units", "mil", "--", name});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("er,h1_mil,", 0), 0u);
+  // --help after -- is a file name, not a request for help
+  const auto missing = runBatchOn("", {"--", "--help"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "veltramond-batch: cannot open --help: No such file or directory\n");
+  EXPECT_EQ(runBatchOn("", {"--", "a.csv", "b.csv"}).status, 2);
+}
 
 }  // namespace
 }  // namespace veltramond::batch

@@ -6,24 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "support/batch_run_fixture.h"
+
 namespace veltramond::batch {
 namespace {
 
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t start = 0;
-  for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
-    cells.push_back(line.substr(start, comma - start));
-    start = comma + 1;
-  }
-  cells.push_back(line.substr(start));
-  return cells;
-}
-
 LineRow read(const std::string& header, const std::string& row,
              LengthUnit unit = LengthUnit::inch) {
-  const ColumnMap columns(split(header));
-  return readLineRow(CsvRecord{2, split(row), ""}, columns, unit);
+  const ColumnMap columns(testing::splitAtCommas(header));
+  return readLineRow(CsvRecord{2, testing::splitAtCommas(row), ""}, columns, unit);
 }
 
 const std::string kHeader = "er,h1,h2,t,w,z,f,tand,sigma,roughness";
@@ -36,7 +27,7 @@ struct LimitCase {
 
 class RowLimits : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(RowLimits, AreTheDialogs) {
+TEST_P(RowLimits, AreTheDialogsButForTheNarrowestMadeWidth) {
   const LimitCase& c = GetParam();
   const LineRow row = read(kHeader, c.row);
   if (std::string(c.problem).empty()) {
@@ -63,10 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "t 0.026 inch is above h1"},
         LimitCase{"NegativeThickness", "9.8,0.025,,-0.001,0.01,,10,,,",
                   "t -0.001 inch is negative"},
-        // the default 1-ounce strip is taken unchecked, as the dialog's menu takes it
-        LimitCase{"DefaultThicknessOnAThinnerSubstrate", "9.8,0.0012,,,0.01,,10,,,", ""},
-        LimitCase{"WidthAtTheLimit", "9.8,0.025,,,0.0009,,10,,,", "w 0.0009 inch is not above"},
-        LimitCase{"WidthJustAbove", "9.8,0.025,,,0.00091,,10,,,", ""},
+        // the default 1-ounce strip is checked as a typed one
+        LimitCase{"DefaultThicknessOnAThinnerSubstrate", "9.8,0.0012,,,0.01,,10,,,",
+                  "t 0.0014 inch (the default) is above h1 0.0012 inch"},
+        LimitCase{"DefaultThicknessOnTheSameSubstrate", "9.8,0.0014,,,0.01,,10,,,", ""},
+        // the narrowest width the synthesis returns, as the interactive tables print it
+        LimitCase{"WidthAtTheLimit", "9.8,0.025,,,0.0005,,10,,,", ""},
+        LimitCase{"WidthJustBelow", "9.8,0.025,,,0.00049,,10,,,",
+                  "w 0.00049 inch is below 0.0005 inch (the narrowest made)"},
         LimitCase{"ImpedanceAtTheLimit", "9.8,0.025,,,,5,10,,,", ""},
         LimitCase{"ImpedanceBelow", "9.8,0.025,,,,4.99,10,,,", "z 4.99 ohm is below 5"},
         LimitCase{"NoFrequencyIsStatic", "9.8,0.025,,,0.01,,0,,,", ""},
@@ -141,10 +136,10 @@ TEST(LineRow, ARowOfAnotherWidthShowsTheInputsItHasAndNoDefaults) {
 
 TEST(LineRow, MessagesGiveLengthsInTheRunsUnit) {
   // 0.0254 mm is 0.001 inch; a limit stays in inches, as the dialog sets it
-  EXPECT_EQ(read("er,h1,w,f", "9.8,0.0254,1,10", LengthUnit::mm).problem,
+  EXPECT_EQ(read("er,h1,t,w,f", "9.8,0.0254,0,1,10", LengthUnit::mm).problem,
             "h1 0.0254 mm is not above 0.001 inch");
-  EXPECT_EQ(read("er,h1,h2,w,f", "9.8,20,10,0.5,10", LengthUnit::mil).problem,
-            "h2 10 mil is below h1 20 mil; w 0.5 mil is not above 0.0009 inch");
+  EXPECT_EQ(read("er,h1,h2,w,f", "9.8,20,10,0.4,10", LengthUnit::mil).problem,
+            "h2 10 mil is below h1 20 mil; w 0.4 mil is below 0.0005 inch (the narrowest made)");
 }
 
 struct UnitCase {
@@ -180,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Units, LengthsInUnits,
 
 TEST(LineRow, LimitsApplyToTheLengthInInches) {
   // 0.0254 mm is 0.001 inch, not above the limit; 0.03 mm is above it
-  EXPECT_NE(read("er,h1,w,f", "9.8,0.0254,1,10", LengthUnit::mm).problem, "");
-  EXPECT_EQ(read("er,h1,w,f", "9.8,0.03,1,10", LengthUnit::mm).problem, "");
+  EXPECT_NE(read("er,h1,t,w,f", "9.8,0.0254,0,1,10", LengthUnit::mm).problem, "");
+  EXPECT_EQ(read("er,h1,t,w,f", "9.8,0.03,0,1,10", LengthUnit::mm).problem, "");
 }
 
 TEST(LineDesignOf, TakesTheDialogsUnitsAndACoverFarAwayForNone) {

@@ -17,6 +17,7 @@ share/man/man1/veltramond.1               docs/man/veltramond.1
 share/man/man1/veltramond-batch.1         docs/man/veltramond-batch.1
 share/doc/veltramond/Veltramond.DEF       examples/Veltramond.DEF
 share/doc/veltramond/stackup.csv          examples/stackup.csv
+share/doc/veltramond/pair.csv             examples/pair.csv
 share/doc/veltramond/models.md            docs/models.md
 share/doc/veltramond/accuracy.md          docs/accuracy.md
 share/doc/veltramond/accuracy.png         docs/accuracy.png

@@ -1,6 +1,9 @@
 // veltramond-batch run in-process on a text, and its output read back.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <string>
@@ -45,6 +48,32 @@ inline std::vector<std::vector<std::string>> outputCells(const std::string& out)
     from = end + 2;
   }
   return rows;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The cell of the column `name` in `row`, by the run's header `rows[0]`.
+inline const std::string& cellNamed(const Rows& rows, std::size_t row, const std::string& name) {
+  static const std::string none;
+  const auto& header = rows[0];
+  const auto at = std::find(header.begin(), header.end(), name);
+  if (at == header.end()) {
+    ADD_FAILURE() << "no column " << name;
+    return none;
+  }
+  return rows[row][static_cast<std::size_t>(at - header.begin())];
+}
+
+// A line of CSV without quotes, split at its commas.
+inline std::vector<std::string> splitAtCommas(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+    cells.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  cells.push_back(line.substr(start));
+  return cells;
 }
 
 // A cell of the output read as a float (the shortest text reads back exact).

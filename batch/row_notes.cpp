@@ -1,0 +1,140 @@
+#include "batch/row_notes.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "batch/shortest_float.h"
+#include "models/physical_constants.h"
+#include "models/stated_ranges.h"
+
+namespace veltramond::batch {
+
+namespace {
+
+using namespace stated_range;
+
+// The pair's coupled-thickness rule (docs/models.md, against atlc) errs by
+// several per cent in the odd mode for strips thicker than the gap over
+// this.
+constexpr float pairGapOverThicknessWeakBelow = 10.0f;
+
+enum Note : std::size_t {
+  staticNarrow,
+  staticWide,
+  staticEr,
+  dispersionNarrow,
+  dispersionWide,
+  dispersionEr,
+  dispersionHeight,
+  coverLeftOut,
+  pairNarrow,
+  pairWide,
+  pairGapNarrow,
+  pairGapWide,
+  pairEr,
+  pairFrequency,
+  pairThickness,
+  aboveCutoff,
+  noteCount,
+};
+
+std::string n(float value) {
+  return messageNumber(value);
+}
+
+// The table: one phrase per note, formed from the ranges it names.
+const std::array<std::string, noteCount>& phrases() {
+  static const std::array<std::string, noteCount> table = {
+      "w/h1 below " + n(staticSmallestWidthOverHeight) + " (static model)",
+      "w/h1 above " + n(staticLargestWidthOverHeight) + " (static model)",
+      "er " + n(staticErBelow) + " or more (static model)",
+      "w/h1 below " + n(dispersionSmallestWidthOverHeight) + " (dispersion model)",
+      "w/h1 above " + n(dispersionLargestWidthOverHeight) + " (dispersion model)",
+      "er above " + n(dispersionLargestEr) + " (dispersion model)",
+      "h1 above " + n(dispersionLargestHeightOverWavelength) + " wavelengths (dispersion model)",
+      "cover left out: the thick-strip model has none",
+      "w/h1 below " + n(pairSmallestOverHeight) + " (pair model)",
+      "w/h1 above " + n(pairLargestOverHeight) + " (pair model)",
+      "s/h1 below " + n(pairSmallestOverHeight) + " (pair model)",
+      "s/h1 above " + n(pairLargestOverHeight) + " (pair model)",
+      "er above " + n(pairLargestEr) + " (pair model)",
+      "f*h1 above " + n(pairLargestFrequencyHeightGhzMm) + " GHz*mm (pair model)",
+      "t above s/" + n(pairGapOverThicknessWeakBelow) + " (pair thickness rule)",
+      "f above the first higher-order mode's cutoff",
+  };
+  return table;
+}
+
+class Notes {
+ public:
+  void add(Note note, bool when) { noted_[note] = noted_[note] || when; }
+
+  std::string text() const {
+    std::string joined;
+    for (std::size_t note = 0; note < noteCount; ++note) {
+      if (!noted_[note]) continue;
+      if (!joined.empty()) joined += noteSeparator;
+      joined += phrases()[note];
+    }
+    return joined;
+  }
+
+ private:
+  std::array<bool, noteCount> noted_{};
+};
+
+// Above the lower of the two cutoffs; an air substrate has no TM mode.
+bool aboveACutoff(float f, float teGhz, std::optional<float> tmGhz) {
+  return f > teGhz || (tmGhz && f > *tmGhz);
+}
+
+void addSingleStrip(Notes& notes, const RowInputs& used, const LineResults& r) {
+  const float u = r.statics.widthOverH1;
+  const float er = r.line.er;
+  notes.add(staticNarrow, u < staticSmallestWidthOverHeight);
+  notes.add(staticWide, u > staticLargestWidthOverHeight);
+  notes.add(staticEr, er >= staticErBelow);
+  if (r.f > 0.0f) {
+    notes.add(dispersionNarrow, u < dispersionSmallestWidthOverHeight);
+    notes.add(dispersionWide, u > dispersionLargestWidthOverHeight);
+    notes.add(dispersionEr, er > dispersionLargestEr);
+    const float heightOverWavelength = r.line.h1 * r.f / lightInchPerNs;
+    notes.add(dispersionHeight, heightOverWavelength > dispersionLargestHeightOverWavelength);
+  }
+  notes.add(coverLeftOut, used[Input::h2].has_value() && r.line.t > 0.0f);
+  const std::optional<float> tm = er == 1.0f ? std::nullopt : std::optional<float>(r.cutoffs.tmGhz);
+  notes.add(aboveCutoff, aboveACutoff(r.f, r.cutoffs.teGhz, tm));
+}
+
+void addPair(Notes& notes, const RowInputs& used, const PairResults& r) {
+  const float h1 = used[Input::h1].value_or(0.0f);
+  const float er = used[Input::er].value_or(0.0f);
+  const float t = used[Input::t].value_or(0.0f);
+  const float u = r.strips.widthInch / h1;
+  const float g = r.strips.gapInch / h1;
+  notes.add(pairNarrow, u < pairSmallestOverHeight);
+  notes.add(pairWide, u > pairLargestOverHeight);
+  notes.add(pairGapNarrow, g < pairSmallestOverHeight);
+  notes.add(pairGapWide, g > pairLargestOverHeight);
+  notes.add(pairEr, er > pairLargestEr);
+  const float fnGhzMm = r.f * h1 * mmPerInch;
+  notes.add(pairFrequency, fnGhzMm > pairLargestFrequencyHeightGhzMm);
+  notes.add(pairThickness, pairGapOverThicknessWeakBelow * t > r.strips.gapInch);
+  notes.add(aboveCutoff, aboveACutoff(r.f, r.teCutoffGhz, r.tmCutoffGhz));
+}
+
+}  // namespace
+
+std::string rowNotes(const RowInputs& used, RowResults results) {
+  Notes notes;
+  if (results.line != nullptr) addSingleStrip(notes, used, *results.line);
+  if (results.pair != nullptr) addPair(notes, used, *results.pair);
+  return notes.text();
+}
+
+std::span<const std::string> notePhrases() {
+  return phrases();
+}
+
+}  // namespace veltramond::batch

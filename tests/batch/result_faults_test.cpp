@@ -1,0 +1,127 @@
+// Results no line can have fail their row, each with a status naming it:
+// on results altered one at a time from a sound line, and on the lines the
+// models send there.
+#include "batch/result_faults.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "batch/line_results_row.h"
+#include "batch/pair_results_row.h"
+#include "support/batch_run_fixture.h"
+
+namespace veltramond::batch {
+namespace {
+
+using testing::outputCells;
+using testing::runBatchOn;
+
+RowInputs inputsOf(const std::string& header, const std::string& row) {
+  const LineRow read = readLineRow(CsvRecord{2, testing::splitAtCommas(row), ""},
+                                   ColumnMap(testing::splitAtCommas(header)), LengthUnit::inch);
+  EXPECT_EQ(read.problem, "");
+  return read.used;
+}
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+
+struct LineFault {
+  const char* name;
+  std::function<void(LineResults&)> alter;
+  const char* fault;  // the status's text before the closing words
+};
+
+class LineFaults : public ::testing::TestWithParam<LineFault> {};
+
+TEST_P(LineFaults, FailTheRowNamingTheResult) {
+  RowInputs used = inputsOf("er,h1,f,w,tand", "4.4,0.0625,2.4,0.1,0.02");
+  ComputedRow line = computeLineRow(used, LengthUnit::inch);
+  ASSERT_TRUE(line.analysed);
+  const OutputForm form;
+  ASSERT_EQ(resultFault(used, {&line.results, nullptr}, form), std::nullopt);
+  GetParam().alter(line.results);
+  EXPECT_EQ(resultFault(used, {&line.results, nullptr}, form),
+            std::string(GetParam().fault) + ": the line lies outside the models' range");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, LineFaults,
+    ::testing::Values(
+        LineFault{"PermittivityBelowOne", [](LineResults& r) { r.dispersion.effectiveEr = 0.85f; },
+                  "eff 0.85 is below 1: below that of air"},
+        LineFault{"NegativeLoss", [](LineResults& r) { r.losses.dielectricDbPerInch = -0.01f; },
+                  "loss_dielectric_db_per_in -0.01 is negative: a line does not gain power"},
+        LineFault{"ImpedanceNotANumber", [](LineResults& r) { r.dispersion.impedanceOhm = kNan; },
+                  "zof_ohm is not a finite number"},
+        LineFault{
+            "ImpedanceInfinite",
+            [](LineResults& r) { r.statics.impedanceOhm = std::numeric_limits<float>::infinity(); },
+            "zo_ohm is not a finite number"},
+        LineFault{"ImpedanceNegative", [](LineResults& r) { r.statics.impedanceOhm = -3.0f; },
+                  "zo_ohm -3 is not above 0"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PairFaults, AnOddModeImpedanceAboveTheEvenModeOneFailsTheRow) {
+  RowInputs used = inputsOf("er,h1,t,f,w,s,tand", "4.4,0.0062,0.0014,5,0.008,0.006,0.02");
+  ComputedPair pair = computePairRow(used, LengthUnit::inch);
+  ASSERT_TRUE(pair.analysed);
+  OutputForm form;
+  form.withPairs = true;
+  ASSERT_EQ(resultFault(used, {nullptr, &pair.results}, form), std::nullopt);
+  ModeLine& even = pair.results.analysis.atFrequency.even;
+  ModeLine& odd = pair.results.analysis.atFrequency.odd;
+  even.impedanceOhm = 50.0f;
+  odd.impedanceOhm = 50.0f;  // equal: uncoupled strips
+  EXPECT_EQ(resultFault(used, {nullptr, &pair.results}, form), std::nullopt);
+  odd.impedanceOhm = 50.5f;
+  EXPECT_EQ(resultFault(used, {nullptr, &pair.results}, form),
+            "zof_odd_ohm 50.5 is above zof_even_ohm 50: the odd-mode impedance of coupled "
+            "strips lies below the even-mode one: the line lies outside the models' range");
+  odd.impedanceOhm = 40.0f;
+  pair.results.analysis.losses.odd.dielectricDbPerInch = -0.5f;
+  EXPECT_EQ(resultFault(used, {nullptr, &pair.results}, form),
+            "loss_dielectric_odd_db_per_in -0.5 is negative: a line does not gain power: the line "
+            "lies outside the models' range");
+}
+
+TEST(PairFaults, ALossIsNamedInTheRunsUnit) {
+  RowInputs used = inputsOf("er,h1,t,f,w,s,tand", "4.4,0.0062,0.0014,5,0.008,0.006,0.02");
+  ComputedPair pair = computePairRow(used, LengthUnit::inch);
+  pair.results.analysis.losses.even.conductorDbPerInch = -1.0f;
+  OutputForm form;
+  form.withPairs = true;
+  form.unit = LengthUnit::mil;
+  const auto fault = resultFault(used, {nullptr, &pair.results}, form);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->rfind("loss_conductor_even_db_per_mil -0.001 is negative", 0), 0u) << *fault;
+}
+
+// The lines of the issue that were "ok": each row now fails, with status 1.
+TEST(PairFaults, LinesBeyondTheModelsFailTheirRows) {
+  const auto run = runBatchOn(
+      "er,h1,t,w,s,f,tand\n"
+      // a gap of 0.0001 inch, 14 times narrower than the strips are thick
+      "4.4,0.01,0.0014,0.01,0.0001,1,0.02\n"
+      // fn = 31.75 GHz mm: Zodd(f) above Zeven(f)
+      "9.8,0.0625,0,0.3125,0.0625,20,0.02\n"
+      // strips nearly as thick as the substrate, a gap of a third of it
+      "1.5,0.0015,0.0014,0.001,0.0005,1,0.02\n");
+  EXPECT_EQ(run.status, 1);
+  const auto rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 4u);
+  std::vector<std::string> statuses;
+  for (std::size_t r = 1; r < rows.size(); ++r) statuses.push_back(rows[r].back());
+  EXPECT_EQ(statuses[0], "row 2: s 0.0001 inch is below 0.0005 inch (the narrowest made)");
+  EXPECT_EQ(statuses[1].rfind("row 3: zof_odd_ohm ", 0), 0u) << statuses[1];
+  EXPECT_NE(statuses[1].find(" is above zof_even_ohm "), std::string::npos) << statuses[1];
+  EXPECT_EQ(statuses[2].rfind("row 4: ef_odd 0.9", 0), 0u) << statuses[2];
+  EXPECT_NE(statuses[2].find(" is below 1"), std::string::npos) << statuses[2];
+}
+
+}  // namespace
+}  // namespace veltramond::batch
