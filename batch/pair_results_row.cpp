@@ -9,13 +9,13 @@ namespace {
 
 // The synthesis the row's targets ask for; the row reader has let through
 // only zeven with zodd, or zdiff with one of w and s.
-PairSynthesis synthesise(const RowInputs& used, const PairStackup& stackup, float f) {
+PairSynthesis synthesise(const RowInputs& used, const CrossSection& pair, float f) {
   if (const auto even = used[Input::zeven]) {
-    return synthesiseCoupler(stackup, f, *even, used[Input::zodd].value_or(0.0f));
+    return synthesiseCoupler(pair, f, *even, used[Input::zodd].value_or(0.0f));
   }
   const float zdiff = used[Input::zdiff].value_or(0.0f);
-  if (const auto w = used[Input::w]) return synthesisePairGap(stackup, f, zdiff, *w);
-  return synthesisePairWidth(stackup, f, zdiff, used[Input::s].value_or(0.0f));
+  if (used[Input::w]) return synthesisePairGap(pair, f, zdiff);
+  return synthesisePairWidth(pair, f, zdiff);
 }
 
 }  // namespace
@@ -23,23 +23,21 @@ PairSynthesis synthesise(const RowInputs& used, const PairStackup& stackup, floa
 ComputedPair computePairRow(RowInputs& used, LengthUnit unit) {
   ComputedPair row;
   PairResults& out = row.results;
-  const PairStackup stackup = pairStackupOf(used);
+  out.pair = crossSectionOf(used);
   out.f = used[Input::f].value_or(0.0f);
 
   if (used[Input::zdiff] || used[Input::zeven]) {
-    const PairSynthesis found = synthesise(used, stackup, out.f);
+    const PairSynthesis found = synthesise(used, out.pair, out.f);
     row.problem = pairSynthesisProblem(found, used);
     if (!row.problem.empty()) return row;
-    out.strips = found.strips;
+    out.pair = found.pair;
     // the lengths given stay as they were read
-    if (!used[Input::w])
-      used.set(Input::w, out.strips.widthInch, fromInches(out.strips.widthInch, unit));
-    if (!used[Input::s])
-      used.set(Input::s, out.strips.gapInch, fromInches(out.strips.gapInch, unit));
-  } else {
-    out.strips = {used[Input::w].value_or(0.0f), used[Input::s].value_or(0.0f)};
+    const float w = out.pair.strips.baseWidthInch;
+    const float s = out.pair.strips.gapInch.value();
+    if (!used[Input::w]) used.set(Input::w, w, fromInches(w, unit));
+    if (!used[Input::s]) used.set(Input::s, s, fromInches(s, unit));
   }
-  out.analysis = analysePair(stackup, out.strips, out.f);
+  out.analysis = analysePair(out.pair, out.f);
   row.analysed = true;
   return row;
 }

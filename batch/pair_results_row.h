@@ -7,14 +7,14 @@
 
 #include "batch/length_units.h"
 #include "batch/line_row.h"
+#include "models/cross_section.h"
 #include "models/pair_analysis.h"
-#include "models/pair_geometry.h"
 
 namespace veltramond::batch {
 
 struct PairResults {
   float f = 0;            // GHz
-  PairStrips strips;      // analysed (given or synthesised), inch
+  CrossSection pair;      // analysed, its width and gap given or synthesised
   PairAnalysis analysis;  // static and at f
 };
 
