@@ -182,7 +182,7 @@ bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& colu
     results.line = &line.results;
   }
   const auto fault = resultFault(row.used, results, form);
-  texts.notes = rowNotes(row.used, results);
+  texts.notes = rowNotes(results);
   texts.status = fault ? where + *fault : "ok";
   appendResultRow(text, row.used, results, form, texts);
   return !fault;

@@ -7,19 +7,18 @@
 #include "batch/length_units.h"
 #include "batch/line_row.h"
 #include "design/line_analysis.h"
-#include "design/line_design.h"
 #include "design/sensitivities.h"
+#include "models/cross_section.h"
 
 namespace veltramond::batch {
 
 struct LineResults {
-  LineDesign line;              // as the models took it
+  CrossSection line;            // analysed, with its width given or synthesised
   float f = 0;                  // GHz
-  float w = 0;                  // the width analysed (given or synthesised), inch
   StaticLine statics;           // static model
   DispersiveLine dispersion;    // at f
   LineLosses losses;            // at f
-  ModeCutoffs cutoffs;          // the TE cutoff without the report's cap
+  ModeCutoffs cutoffs;          // as the models give them, without the reports' stand-ins
   Sensitivities sensitivities;  // of the dispersive impedance at f
 };
 

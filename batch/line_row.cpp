@@ -15,10 +15,6 @@ namespace {
 // A lossless substrate unless a loss tangent is given.
 constexpr float defaultTand = 0.0f;
 
-// Height of the stand-in cover of a line without one, in substrate heights:
-// above 100 the static model leaves a cover out, above 10 the loss model.
-constexpr float noCoverHeights = 1000.0f;
-
 bool isLength(Input input) {
   return input == Input::h1 || input == Input::h2 || input == Input::t || input == Input::w ||
          input == Input::s;
@@ -233,27 +229,16 @@ LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUni
   return RowReader(record, columns, unit).read();
 }
 
-PairStackup pairStackupOf(const RowInputs& used) {
-  const LineDesign line = lineDesignOf(used);
-  PairStackup stackup;
-  stackup.er = line.er;
-  stackup.heightInch = line.h1;
-  stackup.thicknessInch = line.t;
-  stackup.lossTangent = line.lossTangent;
-  stackup.conductivitySiemensPerMetre = line.conductivitySPerM;
-  stackup.roughnessMetre = line.roughnessM;
-  return stackup;
-}
-
-LineDesign lineDesignOf(const RowInputs& used) {
-  LineDesign line;
-  line.er = used[Input::er].value_or(0.0f);
-  line.h1 = used[Input::h1].value_or(0.0f);
-  line.h2 = used[Input::h2] ? *used[Input::h2] : noCoverHeights * line.h1;
-  line.t = used[Input::t].value_or(0.0f);
-  line.lossTangent = used[Input::tand].value_or(0.0f);
-  line.conductivitySPerM = used[Input::sigma].value_or(0.0f);
-  line.roughnessM = entry::roughnessMetres(used[Input::roughness].value_or(0.0f));
+CrossSection crossSectionOf(const RowInputs& used) {
+  CrossSection line;
+  line.substrate.er = used[Input::er].value_or(0.0f);
+  line.substrate.lossTangent = used[Input::tand].value_or(0.0f);
+  line.substrate.heightInch = used[Input::h1].value_or(0.0f);
+  line.coverHeightInch = used[Input::h2];
+  line.metal.conductivitySPerM = used[Input::sigma].value_or(0.0f);
+  line.metal.roughnessM = entry::roughnessMetres(used[Input::roughness].value_or(0.0f));
+  line.strips = rectangularStrips(used[Input::w].value_or(0.0f), used[Input::t].value_or(0.0f),
+                                  used[Input::s]);
   return line;
 }
 

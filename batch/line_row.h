@@ -9,8 +9,7 @@
 #include "batch/csv_text.h"
 #include "batch/input_columns.h"
 #include "batch/length_units.h"
-#include "design/line_design.h"
-#include "models/pair_geometry.h"
+#include "models/cross_section.h"
 
 namespace veltramond::batch {
 
@@ -52,12 +51,9 @@ bool isBlankRecord(const CsvRecord& record);
 // count differs from the header's has the inputs of the cells it has.
 LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit);
 
-// The stack-up of a pair row without problems: the single strip's
-// substrate and metal, open above.
-PairStackup pairStackupOf(const RowInputs& used);
-
-// The line of a row without problems. A line without cover gets one a
-// thousand substrate heights up, where the models leave it out.
-LineDesign lineDesignOf(const RowInputs& used);
+// The line of a row without problems, as far as the row gives it: a strip
+// of width w (0 while the width is to be found), a pair when s is given, a
+// cover when h2 is given. The strips are rectangular.
+CrossSection crossSectionOf(const RowInputs& used);
 
 }  // namespace veltramond::batch

@@ -9,8 +9,8 @@ namespace {
 
 // The table. A column is added by one entry here; an input column's value
 // is formed where the row is read (batch/line_row.cpp), a result's by its
-// function below. Results are empty where the models give a display
-// stand-in in place of a value (the report caps and sentinels).
+// function below. Results are empty where the models have no value (the
+// reports print a stand-in there).
 constexpr OutputColumn columns[] = {
     {"er", Scale::fixed, "relative dielectric constant", Input::er, nullptr},
     {"h1", Scale::length, "substrate height", Input::h1, nullptr},
@@ -52,33 +52,19 @@ constexpr OutputColumn columns[] = {
     {"loss_total_db_per", Scale::perLength, "total loss at f", std::nullopt,
      [](const LineResults& r) -> Cell { return r.losses.totalDbPerInch; }, nullptr, false,
      Bound::loss},
-    // without loss (always at 0 GHz) Q has no finite value: the report's
-    // 0 or 999999.9 there is no result
     {"q_unloaded", Scale::fixed, "unloaded Q at f; empty when the line has no loss at f",
-     std::nullopt,
-     [](const LineResults& r) -> Cell {
-       if (r.losses.totalDbPerInch == 0.0f) return std::nullopt;
-       return r.losses.unloadedQ;
-     }},
-    // at 0 GHz there is no wavelength: the report's 999.999 is no result
+     std::nullopt, [](const LineResults& r) -> Cell { return r.losses.unloadedQ; }},
     {"wavelength", Scale::length, "free-space wavelength at f; empty at 0 GHz", std::nullopt,
-     [](const LineResults& r) -> Cell {
-       if (r.f == 0.0f) return std::nullopt;
-       return r.losses.wavelengthInch;
-     }},
+     [](const LineResults& r) -> Cell { return r.losses.wavelengthInch; }},
     {"te_cutoff_ghz", Scale::fixed,
      "cutoff of the first TE higher-order mode; of a pair: of a single strip as wide as the "
      "pair, gap included",
      std::nullopt, [](const LineResults& r) -> Cell { return r.cutoffs.teGhz; },
-     [](const PairResults& r) -> Cell { return r.teCutoffGhz; }},
-    // an air substrate has no TM substrate mode: the report's 99.9999 is no result
+     [](const PairResults& r) -> Cell { return r.cutoffs.teGhz; }},
     {"tm_cutoff_ghz", Scale::fixed,
      "cutoff of the first TM higher-order mode; empty for er 1 (none)", std::nullopt,
-     [](const LineResults& r) -> Cell {
-       if (r.line.er == 1.0f) return std::nullopt;
-       return r.cutoffs.tmGhz;
-     },
-     [](const PairResults& r) -> Cell { return r.tmCutoffGhz; }},
+     [](const LineResults& r) -> Cell { return r.cutoffs.tmGhz; },
+     [](const PairResults& r) -> Cell { return r.cutoffs.tmGhz; }},
     {"sens_h2", Scale::fixed, "normalised sensitivity of zof to H2 (0 without cover)", std::nullopt,
      [](const LineResults& r) -> Cell { return r.sensitivities.toH2; }},
     {"sens_w", Scale::fixed, "normalised sensitivity of zof to W", std::nullopt,
@@ -106,13 +92,11 @@ constexpr OutputColumn columns[] = {
      [](const PairResults& r) -> Cell { return r.analysis.statics.odd.impedanceOhm; }, true,
      Bound::oddImpedance},
     {"ef_even", Scale::fixed, "pair: static even-mode effective dielectric constant", std::nullopt,
-     nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.statics.even.effectivePermittivity; },
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.statics.even.effectiveEr; },
      true, Bound::permittivity},
     {"ef_odd", Scale::fixed, "pair: static odd-mode effective dielectric constant", std::nullopt,
-     nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.statics.odd.effectivePermittivity; },
-     true, Bound::permittivity},
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.statics.odd.effectiveEr; }, true,
+     Bound::permittivity},
     {"zof_even_ohm", Scale::fixed, "pair: even-mode impedance at f", std::nullopt, nullptr,
      [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.impedanceOhm; }, true,
      Bound::evenImpedance},
@@ -120,12 +104,10 @@ constexpr OutputColumn columns[] = {
      [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.impedanceOhm; }, true,
      Bound::oddImpedance},
     {"eff_even", Scale::fixed, "pair: even-mode effective dielectric constant at f", std::nullopt,
-     nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.effectivePermittivity; },
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.effectiveEr; },
      true, Bound::permittivity},
     {"eff_odd", Scale::fixed, "pair: odd-mode effective dielectric constant at f", std::nullopt,
-     nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.effectivePermittivity; },
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.effectiveEr; },
      true, Bound::permittivity},
     {"z_diff_ohm", Scale::fixed, "pair: static differential impedance, 2 zo_odd", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.derivedStatic.differentialOhm; },

@@ -3,25 +3,24 @@
 // analysed with them.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "batch/length_units.h"
 #include "batch/line_row.h"
+#include "models/cross_section.h"
+#include "models/mode_cutoffs.h"
 #include "models/pair_analysis.h"
-#include "models/pair_geometry.h"
 
 namespace veltramond::batch {
 
 struct PairResults {
   float f = 0;            // GHz
-  PairStrips strips;      // analysed (given or synthesised), inch
+  CrossSection pair;      // analysed, its width and gap given or synthesised
   PairAnalysis analysis;  // static and at f
   // The first higher-order modes: the TE mode across a single strip as wide
-  // as the whole pair (both strips and the gap), without the reports' cap,
-  // and the substrate's TM mode (none on air).
-  float teCutoffGhz = 0;
-  std::optional<float> tmCutoffGhz;
+  // as the whole pair (both strips and the gap), and the substrate's TM mode
+  // (none on air).
+  ModeCutoffs cutoffs;
 };
 
 struct ComputedPair {

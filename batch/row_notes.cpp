@@ -89,9 +89,9 @@ bool aboveACutoff(float f, float teGhz, std::optional<float> tmGhz) {
   return f > teGhz || (tmGhz && f > *tmGhz);
 }
 
-void addSingleStrip(Notes& notes, const RowInputs& used, const LineResults& r) {
+void addSingleStrip(Notes& notes, const LineResults& r) {
   const float u = r.statics.widthOverH1;
-  const float er = r.line.er;
+  const float er = r.line.substrate.er;
   notes.add(staticNarrow, u < staticSmallestWidthOverHeight);
   notes.add(staticWide, u > staticLargestWidthOverHeight);
   notes.add(staticEr, er >= staticErBelow);
@@ -99,20 +99,19 @@ void addSingleStrip(Notes& notes, const RowInputs& used, const LineResults& r) {
     notes.add(dispersionNarrow, u < dispersionSmallestWidthOverHeight);
     notes.add(dispersionWide, u > dispersionLargestWidthOverHeight);
     notes.add(dispersionEr, er > dispersionLargestEr);
-    const float heightOverWavelength = r.line.h1 * r.f / lightInchPerNs;
+    const float heightOverWavelength = r.line.substrate.heightInch * r.f / lightInchPerNs;
     notes.add(dispersionHeight, heightOverWavelength > dispersionLargestHeightOverWavelength);
   }
-  notes.add(coverLeftOut, used[Input::h2].has_value() && r.line.t > 0.0f);
-  const std::optional<float> tm = er == 1.0f ? std::nullopt : std::optional<float>(r.cutoffs.tmGhz);
-  notes.add(aboveCutoff, aboveACutoff(r.f, r.cutoffs.teGhz, tm));
+  notes.add(coverLeftOut, r.line.coverHeightInch.has_value() && r.line.strips.thicknessInch > 0.0f);
+  notes.add(aboveCutoff, aboveACutoff(r.f, r.cutoffs.teGhz, r.cutoffs.tmGhz));
 }
 
-void addPair(Notes& notes, const RowInputs& used, const PairResults& r) {
-  const float h1 = used[Input::h1].value_or(0.0f);
-  const float er = used[Input::er].value_or(0.0f);
-  const float t = used[Input::t].value_or(0.0f);
-  const float u = r.strips.widthInch / h1;
-  const float g = r.strips.gapInch / h1;
+void addPair(Notes& notes, const PairResults& r) {
+  const float h1 = r.pair.substrate.heightInch;
+  const float er = r.pair.substrate.er;
+  const float t = r.pair.strips.thicknessInch;
+  const float u = r.pair.strips.baseWidthInch / h1;
+  const float g = *r.pair.strips.gapInch / h1;
   notes.add(pairNarrow, u < pairSmallestOverHeight);
   notes.add(pairWide, u > pairLargestOverHeight);
   notes.add(pairGapNarrow, g < pairSmallestOverHeight);
@@ -120,16 +119,16 @@ void addPair(Notes& notes, const RowInputs& used, const PairResults& r) {
   notes.add(pairEr, er > pairLargestEr);
   const float fnGhzMm = r.f * h1 * mmPerInch;
   notes.add(pairFrequency, fnGhzMm > pairLargestFrequencyHeightGhzMm);
-  notes.add(pairThickness, pairGapOverThicknessWeakBelow * t > r.strips.gapInch);
-  notes.add(aboveCutoff, aboveACutoff(r.f, r.teCutoffGhz, r.tmCutoffGhz));
+  notes.add(pairThickness, pairGapOverThicknessWeakBelow * t > *r.pair.strips.gapInch);
+  notes.add(aboveCutoff, aboveACutoff(r.f, r.cutoffs.teGhz, r.cutoffs.tmGhz));
 }
 
 }  // namespace
 
-std::string rowNotes(const RowInputs& used, RowResults results) {
+std::string rowNotes(RowResults results) {
   Notes notes;
-  if (results.line != nullptr) addSingleStrip(notes, used, *results.line);
-  if (results.pair != nullptr) addPair(notes, used, *results.pair);
+  if (results.line != nullptr) addSingleStrip(notes, *results.line);
+  if (results.pair != nullptr) addPair(notes, *results.pair);
   return notes.text();
 }
 

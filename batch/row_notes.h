@@ -12,7 +12,7 @@
 namespace veltramond::batch {
 
 // The phrases of the row's line; empty when it lies within every range.
-std::string rowNotes(const RowInputs& used, RowResults results);
+std::string rowNotes(RowResults results);
 
 // Every phrase a note can be, in the order a row lists them.
 std::span<const std::string> notePhrases();

@@ -58,7 +58,7 @@ std::string searched(const RowInputs& used) {
 
 // A width or gap found below the narrowest one made, which no analysis
 // would take.
-std::string unmadeLengths(const PairStrips& strips, const RowInputs& used,
+std::string unmadeLengths(const Strips& strips, const RowInputs& used,
                           const std::string& target, LengthUnit unit) {
   std::string problem;
   const auto below = [&](const char* what, float inches, float narrowest) {
@@ -67,8 +67,8 @@ std::string unmadeLengths(const PairStrips& strips, const RowInputs& used,
                lengthText(inches, unit) + ": below " + inchText(narrowest) +
                " (the narrowest made)";
   };
-  if (!used[Input::w]) below("a strip width", strips.widthInch, entry::narrowestMadeWidthInch);
-  if (!used[Input::s]) below("a gap", strips.gapInch, entry::narrowestMadeGapInch);
+  if (!used[Input::w]) below("a strip width", strips.baseWidthInch, entry::narrowestMadeWidthInch);
+  if (!used[Input::s]) below("a gap", strips.gapInch.value_or(0.0f), entry::narrowestMadeGapInch);
   return problem;
 }
 
@@ -79,7 +79,7 @@ std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& us
   const std::string target = pairTarget(used);
   switch (found.end) {
     case PairSynthesisEnd::kFound:
-      return unmadeLengths(found.strips, used, target, unit);
+      return unmadeLengths(found.pair.strips, used, target, unit);
     case PairSynthesisEnd::kInvalidTarget:
       return target +
              ": no pair has these impedances: the even-mode impedance of coupled "

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "models/cross_section.h"
+
 namespace veltramond::bench {
 
 struct LineCase {
-  float er, h1, h2, t, w, f, conductivitySPerM, roughnessM, lossTangent;
+  CrossSection line;
+  float f;  // GHz
 };
 
 struct Substrate {
@@ -32,8 +35,12 @@ inline std::vector<LineCase> lineCases() {
   for (const auto& s : substrates()) {
     for (int i = 0; i < kWidths; ++i) {
       const float w = 0.001f * std::pow(1000.0f, static_cast<float>(i) / (kWidths - 1));
-      cases.push_back(
-          {s.er, s.h1, 10.0f * s.h1, 0.0014f, w, 10.0f, 5.3e7f, 1.27e-7f, s.lossTangent});
+      CrossSection line;
+      line.substrate = {s.er, s.lossTangent, s.h1};
+      line.coverHeightInch = 10.0f * s.h1;
+      line.metal = {5.3e7f, 1.27e-7f};
+      line.strips = rectangularStrips(w, 0.0014f);
+      cases.push_back({line, 10.0f});
     }
   }
   return cases;

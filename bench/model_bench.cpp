@@ -29,7 +29,7 @@ const std::vector<Prepared>& prepared() {
   static const std::vector<Prepared> list = [] {
     std::vector<Prepared> out;
     for (const auto& c : lineCases()) {
-      const LineEvaluation e = evaluateLine(c.er, c.f, c.h1, c.h2, c.t, c.w);
+      const LineEvaluation e = evaluateLine(c.line, c.f);
       out.push_back({c, e.statics, e.dispersive});
     }
     return out;
@@ -51,7 +51,7 @@ void runCases(benchmark::State& state, Evaluate evaluate) {
 void BM_staticLine(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    benchmark::DoNotOptimize(staticLine(c.er, c.h1, c.h2, c.t, c.w));
+    benchmark::DoNotOptimize(staticLine(c.line));
   });
 }
 BENCHMARK(BM_staticLine);
@@ -59,8 +59,7 @@ BENCHMARK(BM_staticLine);
 void BM_dispersiveLine(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    benchmark::DoNotOptimize(
-        dispersiveLine(p.statics.effectiveEr, c.er, c.f, c.h1, c.w, p.statics.impedanceOhm));
+    benchmark::DoNotOptimize(dispersiveLine(c.line, p.statics, c.f));
   });
 }
 BENCHMARK(BM_dispersiveLine);
@@ -68,8 +67,7 @@ BENCHMARK(BM_dispersiveLine);
 void BM_lineLosses(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    benchmark::DoNotOptimize(lineLosses(c.er, c.f, c.h1, c.h2, c.conductivitySPerM, c.roughnessM,
-                                        c.t, c.lossTangent, c.w, p.dispersive.effectiveEr));
+    benchmark::DoNotOptimize(lineLosses(c.line, c.f, p.dispersive.effectiveEr));
   });
 }
 BENCHMARK(BM_lineLosses);
@@ -77,8 +75,7 @@ BENCHMARK(BM_lineLosses);
 void BM_modeCutoffs(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    benchmark::DoNotOptimize(
-        modeCutoffs(p.statics.effectiveEr, c.er, c.h1, p.statics.impedanceOhm));
+    benchmark::DoNotOptimize(modeCutoffs(c.line.substrate, p.statics));
   });
 }
 BENCHMARK(BM_modeCutoffs);
@@ -86,7 +83,7 @@ BENCHMARK(BM_modeCutoffs);
 void BM_sensitivities(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    benchmark::DoNotOptimize(analyseSensitivities(c.er, c.f, c.h1, c.h2, c.t, c.w));
+    benchmark::DoNotOptimize(analyseSensitivities(c.line, c.f));
   });
 }
 BENCHMARK(BM_sensitivities);
@@ -96,7 +93,7 @@ BENCHMARK(BM_sensitivities);
 void BM_evaluateLine(benchmark::State& state) {
   runCases(state, [&](const Prepared& p) {
     const LineCase& c = p.line;
-    benchmark::DoNotOptimize(evaluateLine(c.er, c.f, c.h1, c.h2, c.t, c.w));
+    benchmark::DoNotOptimize(evaluateLine(c.line, c.f));
   });
 }
 BENCHMARK(BM_evaluateLine);

@@ -21,7 +21,11 @@ constexpr int kImpedances = 191;  // 10, 11, ..., 200 ohms
 
 void BM_synthesiseWidth(benchmark::State& state) {
   const Substrate& s = substrates()[static_cast<std::size_t>(state.range(0))];
-  const LineDesign line{s.er, s.h1, 10.0f * s.h1, 0.0014f, 0.0f, 0.0f, 0.0f};
+  CrossSection line;
+  line.substrate.er = s.er;
+  line.substrate.heightInch = s.h1;
+  line.coverHeightInch = 10.0f * s.h1;
+  line.strips = rectangularStrips(0.0f, 0.0014f);
   const float f = 10.0f;
 
   // One traced sweep: the impedances that have a realizable width, and the

@@ -1,8 +1,8 @@
 // What the reports and the batch command ask of the line models for one
-// strip width: the line analysed at a frequency, and its mode cutoffs.
+// line: the line analysed at a frequency, and its mode cutoffs.
 #pragma once
 
-#include "design/line_design.h"
+#include "models/cross_section.h"
 #include "models/dispersive_line.h"
 #include "models/line_losses.h"
 #include "models/mode_cutoffs.h"
@@ -17,14 +17,10 @@ struct LineAnalysis {
 };
 
 // The static model, the dispersion model at fGhz and the losses at fGhz of
-// the line of width w.
-LineAnalysis analyseLine(const LineDesign& line, float fGhz, float w);
+// the line.
+LineAnalysis analyseLine(const CrossSection& line, float fGhz);
 
-// The cutoffs of the first higher-order modes of the line of width w, as the
-// reports show them.
-ModeCutoffs analyseCutoffs(const LineDesign& line, float w);
-
-// The TE cutoff of the line of width w without the reports' cap, GHz.
-float uncappedTeCutoffGhz(const LineDesign& line, float w);
+// The cutoffs of the first higher-order modes of the line.
+ModeCutoffs analyseCutoffs(const CrossSection& line);
 
 }  // namespace veltramond

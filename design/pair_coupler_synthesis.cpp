@@ -18,13 +18,13 @@ constexpr float kWidthTolerance = 0.1f * kPairTolerance;
 
 }  // namespace
 
-PairSynthesis synthesiseCoupler(const PairStackup& stackup, float frequencyGhz, float evenOhm,
+PairSynthesis synthesiseCoupler(const CrossSection& pair, float frequencyGhz, float evenOhm,
                                 float oddOhm, int evaluationLimit) {
-  PairTrials trials(stackup, frequencyGhz, evaluationLimit);
+  PairTrials trials(pair, frequencyGhz, evaluationLimit);
   if (!validImpedance(evenOhm) || !validImpedance(oddOhm) || !(evenOhm > oddOhm)) {
     return trials.ended(PairSynthesisEnd::kInvalidTarget);
   }
-  const float h = stackup.heightInch;
+  const float h = pair.substrate.heightInch;
   const float shortest = kPairSmallestOverHeight * h;
   const float longest = kPairLargestOverHeight * h;
   // The even-mode impedance at the gap, of the width that meets the odd
@@ -33,14 +33,12 @@ PairSynthesis synthesiseCoupler(const PairStackup& stackup, float frequencyGhz, 
   // changes steadily with the gap, and a match found there is out of reach.
   PairSynthesisEnd innerEnd = PairSynthesisEnd::kFound;
   const auto evenAtGap = [&](float gap) {
-    const SearchEnd width = bisectLength(
-        [&](float w) {
-          return trials.evaluate({w, gap}).odd.impedanceOhm;
-        },
-        shortest, longest, oddOhm, trials, kWidthTolerance);
+    const SearchEnd width =
+        bisectLength([&](float w) { return trials.evaluate(w, gap).odd.impedanceOhm; }, shortest,
+                     longest, oddOhm, trials, kWidthTolerance);
     innerEnd = width.end;
     if (width.end == PairSynthesisEnd::kOutOfReach && !trials.exhausted()) {
-      return trials.evaluate({width.nearestLength, gap}).even.impedanceOhm;
+      return trials.evaluate(width.nearestLength, gap).even.impedanceOhm;
     }
     return trials.ended(width.end).modes.even.impedanceOhm;
   };

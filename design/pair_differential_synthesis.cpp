@@ -12,38 +12,40 @@ namespace veltramond {
 namespace {
 
 // The free length for which the odd-mode impedance is half the
-// differential impedance; `strips` makes the pair of a trial length.
-PairSynthesis searchDifferential(const PairStackup& stackup, float frequencyGhz,
+// differential impedance; `trial` evaluates the pair of a trial length.
+PairSynthesis searchDifferential(const CrossSection& pair, float frequencyGhz,
                                  float differentialOhm,
-                                 const std::function<PairStrips(float)>& strips,
+                                 const std::function<const PairModes&(PairTrials&, float)>& trial,
                                  int evaluationLimit) {
-  PairTrials trials(stackup, frequencyGhz, evaluationLimit);
+  PairTrials trials(pair, frequencyGhz, evaluationLimit);
   if (!validImpedance(differentialOhm)) return trials.ended(PairSynthesisEnd::kInvalidTarget);
-  const float h = stackup.heightInch;
+  const float h = pair.substrate.heightInch;
   const SearchEnd e = bisectLength(
-      [&](float length) { return trials.evaluate(strips(length)).odd.impedanceOhm; },
+      [&](float length) { return trial(trials, length).odd.impedanceOhm; },
       kPairSmallestOverHeight * h, kPairLargestOverHeight * h, 0.5f * differentialOhm, trials);
   return trials.ended(e.end);
 }
 
 }  // namespace
 
-PairSynthesis synthesisePairGap(const PairStackup& stackup, float frequencyGhz,
-                                float differentialOhm, float widthInch, int evaluationLimit) {
+PairSynthesis synthesisePairGap(const CrossSection& pair, float frequencyGhz, float differentialOhm,
+                                int evaluationLimit) {
+  const float width = pair.strips.baseWidthInch;
   return searchDifferential(
-      stackup, frequencyGhz, differentialOhm,
-      [&](float gap) {
-        return PairStrips{widthInch, gap};
+      pair, frequencyGhz, differentialOhm,
+      [&](PairTrials& trials, float gap) -> const PairModes& {
+        return trials.evaluate(width, gap);
       },
       evaluationLimit);
 }
 
-PairSynthesis synthesisePairWidth(const PairStackup& stackup, float frequencyGhz,
-                                  float differentialOhm, float gapInch, int evaluationLimit) {
+PairSynthesis synthesisePairWidth(const CrossSection& pair, float frequencyGhz,
+                                  float differentialOhm, int evaluationLimit) {
+  const float gap = pair.strips.gapInch.value();
   return searchDifferential(
-      stackup, frequencyGhz, differentialOhm,
-      [&](float width) {
-        return PairStrips{width, gapInch};
+      pair, frequencyGhz, differentialOhm,
+      [&](PairTrials& trials, float width) -> const PairModes& {
+        return trials.evaluate(width, gap);
       },
       evaluationLimit);
 }

@@ -6,7 +6,7 @@
 // a relative 0.0001 of the targets.
 #pragma once
 
-#include "models/pair_geometry.h"
+#include "models/cross_section.h"
 #include "models/pair_modes.h"
 
 namespace veltramond {
@@ -39,26 +39,26 @@ enum class PairSynthesisEnd {
 
 struct PairSynthesis {
   PairSynthesisEnd end = PairSynthesisEnd::kInvalidTarget;
-  PairStrips strips;  // found: the pair; otherwise the last one evaluated
-  PairModes modes;    // the modes of `strips` at the frequency (when any was evaluated)
+  CrossSection pair;  // found: the pair; otherwise the last one evaluated (or the one given)
+  PairModes modes;    // the modes of `pair` at the frequency (when any was evaluated)
   int evaluations = 0;
 };
 
-// The gap of strips of width widthInch whose differential impedance 2 Zodd
-// is differentialOhm.
-PairSynthesis synthesisePairGap(const PairStackup& stackup, float frequencyGhz,
-                                float differentialOhm, float widthInch,
+// The gap between the strips of `pair`, of its width, whose differential
+// impedance 2 Zodd is differentialOhm (the pair's own gap, if any, plays no
+// part).
+PairSynthesis synthesisePairGap(const CrossSection& pair, float frequencyGhz, float differentialOhm,
                                 int evaluationLimit = kPairSearchEvaluationLimit);
 
-// The width of strips a gap gapInch apart whose differential impedance is
-// differentialOhm.
-PairSynthesis synthesisePairWidth(const PairStackup& stackup, float frequencyGhz,
-                                  float differentialOhm, float gapInch,
+// The width of the strips of `pair`, its gap apart, whose differential
+// impedance is differentialOhm (the pair's own width plays no part).
+PairSynthesis synthesisePairWidth(const CrossSection& pair, float frequencyGhz,
+                                  float differentialOhm,
                                   int evaluationLimit = kPairSearchEvaluationLimit);
 
-// The width and gap whose even- and odd-mode impedances are evenOhm and
-// oddOhm.
-PairSynthesis synthesiseCoupler(const PairStackup& stackup, float frequencyGhz, float evenOhm,
+// The width and gap of the strips of `pair` whose even- and odd-mode
+// impedances are evenOhm and oddOhm (its own width and gap play no part).
+PairSynthesis synthesiseCoupler(const CrossSection& pair, float frequencyGhz, float evenOhm,
                                 float oddOhm, int evaluationLimit = kCouplerEvaluationLimit);
 
 }  // namespace veltramond

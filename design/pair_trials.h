@@ -12,14 +12,17 @@ namespace veltramond {
 
 class PairTrials {
  public:
-  PairTrials(const PairStackup& stackup, float frequencyGhz, int evaluationLimit)
-      : stackup_(stackup), frequencyGhz_(frequencyGhz), limit_(evaluationLimit) {}
+  PairTrials(const CrossSection& pair, float frequencyGhz, int evaluationLimit)
+      : given_(pair), frequencyGhz_(frequencyGhz), limit_(evaluationLimit) {
+    latest_.pair = pair;
+  }
 
-  // Both modes of `strips` at the synthesis frequency; spends an evaluation.
-  const PairModes& evaluate(const PairStrips& strips) {
+  // Both modes of the pair given, with its strips widthInch wide and gapInch
+  // apart, at the synthesis frequency; spends an evaluation.
+  const PairModes& evaluate(float widthInch, float gapInch) {
     ++latest_.evaluations;
-    latest_.strips = strips;
-    latest_.modes = pairModesAt(stackup_, strips, frequencyGhz_);
+    latest_.pair = withGap(withWidth(given_, widthInch), gapInch);
+    latest_.modes = pairModesAt(latest_.pair, frequencyGhz_);
     return latest_.modes;
   }
 
@@ -33,7 +36,7 @@ class PairTrials {
   }
 
  private:
-  PairStackup stackup_;
+  CrossSection given_;
   float frequencyGhz_;
   int limit_;
   PairSynthesis latest_;

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "design/sensitivity_steps.h"
 #include "models/line_evaluation.h"
@@ -18,36 +19,50 @@ bool sameFloat(float a, float b) {
   return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-// The nominal line, evaluated at its own and at the enlarged width, from
-// terms formed once. A line with an enlarged cover or thickness keeps the
-// nominal dispersion terms (they depend on er, f and h1 only) and forms its
-// static terms; a line with an enlarged er or h1 forms both.
+bool sameCover(const std::optional<float>& a, const std::optional<float>& b) {
+  if (!a || !b) return !a && !b;
+  return sameFloat(*a, *b);
+}
+
+// The nominal line, and the lines changed from it, evaluated from terms
+// formed once. A line on the nominal substrate keeps the nominal dispersion
+// terms (they depend on er, f and h1 only), and, when its cover and thickness
+// are nominal too, the nominal static terms; a line with another er or h1
+// forms both.
 class SensitivityLine {
  public:
-  SensitivityLine(float er, float f, float h1, float h2, float t)
-      : nominal_(lineTerms(er, f, h1, h2, t)) {}
+  SensitivityLine(const CrossSection& line, float fGhz)
+      : nominal_(line), fGhz_(fGhz), terms_(lineTerms(line, fGhz)) {}
 
-  LineEvaluation evaluate(float w) const { return evaluateLine(nominal_, w); }
-  float nominal(float w) const { return evaluate(w).dispersive.impedanceOhm; }
-  float perturbed(float er, float f, float h1, float h2, float t, float w) const {
-    const DispersionTerms& d = nominal_.dispersion;
-    if (sameFloat(er, d.er) && sameFloat(f, d.f) && sameFloat(h1, d.h1)) {
-      return evaluateLine(LineTerms{staticTerms(er, h1, h2, t), d}, w).dispersive.impedanceOhm;
+  LineEvaluation nominal() const { return evaluateLine(terms_, nominal_.strips.baseWidthInch); }
+
+  float impedance(const CrossSection& changed) const {
+    const DispersionTerms& d = terms_.dispersion;
+    const Substrate& substrate = changed.substrate;
+    if (!sameFloat(substrate.er, d.er) || !sameFloat(substrate.heightInch, d.h1)) {
+      return evaluateLine(changed, fGhz_).dispersive.impedanceOhm;
     }
-    return evaluateLine(er, f, h1, h2, t, w).dispersive.impedanceOhm;
+    const float w = changed.strips.baseWidthInch;
+    const bool nominalStatics =
+        sameCover(changed.coverHeightInch, nominal_.coverHeightInch) &&
+        sameFloat(changed.strips.thicknessInch, nominal_.strips.thicknessInch);
+    const StaticLine s =
+        nominalStatics ? staticLine(terms_.statics, w) : staticLine(staticTerms(changed), w);
+    return dispersiveLine(d, s, w).impedanceOhm;
   }
 
  private:
-  LineTerms nominal_;
+  CrossSection nominal_;
+  float fGhz_;
+  LineTerms terms_;
 };
 
 }  // namespace
 
-SensitivityAnalysis analyseSensitivities(float er, float f, float h1, float h2, float t,
-                                         float w) {
-  SensitivityLine line(er, f, h1, h2, t);
-  const LineEvaluation nominal = line.evaluate(w);
-  return {sensitivitySteps(line, nominal.dispersive.impedanceOhm, er, f, h1, h2, t, w), nominal};
+SensitivityAnalysis analyseSensitivities(const CrossSection& line, float fGhz) {
+  const SensitivityLine evaluated(line, fGhz);
+  const LineEvaluation nominal = evaluated.nominal();
+  return {sensitivitySteps(evaluated, nominal.dispersive.impedanceOhm, line), nominal};
 }
 
 }  // namespace veltramond

@@ -1,6 +1,7 @@
 // Normalised sensitivities of the dispersive impedance.
 #pragma once
 
+#include "models/cross_section.h"
 #include "models/line_evaluation.h"
 
 namespace veltramond {
@@ -10,7 +11,7 @@ namespace veltramond {
 struct Sensitivities {
   float toEr = 0;
   float toH1 = 0;
-  float toH2 = 0;
+  float toH2 = 0;  // 0 without a cover
   float toWidth = 0;
   float toThickness = 0;  // 0 for a strip of zero thickness
 };
@@ -20,8 +21,7 @@ struct SensitivityAnalysis {
   LineEvaluation nominal;  // the line itself, from which every change is taken
 };
 
-// The sensitivities of the line (er, h1, h2, t) of width w at fGhz.
-SensitivityAnalysis analyseSensitivities(float er, float fGhz, float h1, float h2, float t,
-                                         float w);
+// The sensitivities of the line at fGhz.
+SensitivityAnalysis analyseSensitivities(const CrossSection& line, float fGhz);
 
 }  // namespace veltramond

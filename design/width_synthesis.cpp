@@ -34,8 +34,8 @@ bool positiveFinite(float x) {
 // depend on the width is formed once for the whole search.
 class TrialLine {
  public:
-  TrialLine(const LineDesign& line, float f, std::vector<float>* widths)
-      : terms_(lineTerms(line.er, f, line.h1, line.h2, line.t)), widths_(widths) {}
+  TrialLine(const CrossSection& line, float f, std::vector<float>* widths)
+      : terms_(lineTerms(line, f)), widths_(widths) {}
 
   // The dispersive impedance of the line of width w.
   float impedance(float w) {
@@ -80,10 +80,10 @@ SynthesisOutcome searchWidth(TrialLine& line, float& w, float zod) {
   }
 }
 
-WidthSynthesis synthesize(const LineDesign& design, float f, float zod,
+WidthSynthesis synthesize(const CrossSection& design, float f, float zod,
                           std::vector<float>* widths) {
   WidthSynthesis result;
-  const float estimate = wheelerWidth(design.er, design.h1, zod);
+  const float estimate = wheelerWidth(design.substrate.er, design.substrate.heightInch, zod);
   result.startWidthInch = estimate;
   result.widthInch = estimate;
 
@@ -107,11 +107,11 @@ WidthSynthesis synthesize(const LineDesign& design, float f, float zod,
 
 }  // namespace
 
-WidthSynthesis synthesiseWidth(const LineDesign& line, float f, float zod) {
+WidthSynthesis synthesiseWidth(const CrossSection& line, float f, float zod) {
   return synthesize(line, f, zod, nullptr);
 }
 
-WidthSynthesis synthesiseWidth(const LineDesign& line, float f, float zod,
+WidthSynthesis synthesiseWidth(const CrossSection& line, float f, float zod,
                                std::vector<float>& evaluatedWidths) {
   evaluatedWidths.clear();
   return synthesize(line, f, zod, &evaluatedWidths);

@@ -1,7 +1,7 @@
 // Strip-width synthesis for a wanted dispersive impedance.
 #pragma once
 
-#include "design/line_design.h"
+#include "models/cross_section.h"
 
 namespace veltramond {
 
@@ -31,8 +31,9 @@ struct WidthSynthesis {
   int evaluations = 0;       // line evaluations made
 };
 
-// The width whose dispersive impedance at fGhz is targetOhm. Telling the
-// user about a failure is the caller's part.
-WidthSynthesis synthesiseWidth(const LineDesign& line, float fGhz, float targetOhm);
+// The width of the line's strip whose dispersive impedance at fGhz is
+// targetOhm (the line's own width plays no part). Telling the user about a
+// failure is the caller's part.
+WidthSynthesis synthesiseWidth(const CrossSection& line, float fGhz, float targetOhm);
 
 }  // namespace veltramond

@@ -11,7 +11,7 @@ namespace veltramond {
 
 // synthesiseWidth that also records every evaluated width, in order, inch,
 // into `evaluatedWidths` (cleared first).
-WidthSynthesis synthesiseWidth(const LineDesign& line, float fGhz, float targetOhm,
+WidthSynthesis synthesiseWidth(const CrossSection& line, float fGhz, float targetOhm,
                                std::vector<float>& evaluatedWidths);
 
 }  // namespace veltramond

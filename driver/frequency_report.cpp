@@ -3,6 +3,7 @@
 #include "design/line_analysis.h"
 #include "driver/report_frame.h"
 #include "driver/report_procedures.h"
+#include "driver/report_stand_ins.h"
 #include "driver/row_value.h"
 #include "input/design_line.h"
 #include "text/line_text.h"
@@ -27,15 +28,15 @@ void printHeadings(Console& con) {
       "    ----------------------------------------------------------------------------");
 }
 
-void printRow(Console& con, const LineAnalysis& a, float f) {
+void printRow(Console& con, const LineAnalysis& a, const CrossSection& line, float f) {
   const LineLosses& los = a.losses;
   LineText row;
   row.text("   ")
       .fixed(f, 7, 3)
-      .fixed(los.wavelengthInch, 8, 3)
+      .fixed(shownWavelengthInch(los), 8, 3)
       .fixed(a.dispersive.impedanceOhm, 9, 3)
       .fixed(a.dispersive.effectiveEr, 8, 3)
-      .fixed(los.unloadedQ, 8, 1)
+      .fixed(shownUnloadedQ(los, line), 8, 1)
       .text(" ")
       .fixed(-los.conductorDbPerInch, 9, 4)
       .fixed(-los.dielectricDbPerInch, 9, 4)
@@ -45,9 +46,10 @@ void printRow(Console& con, const LineAnalysis& a, float f) {
 }
 
 void printCutoffs(Console& con, const ModeCutoffs& cutoffs) {
+  const ModeCutoffs shown = shownCutoffs(cutoffs);
   con.reportLine("");
-  con.reportLine("      TE-Mode Cutoff Frequency =" + fixed(cutoffs.teGhz, 7, 2) + " GHz");
-  con.reportLine("      TM-Mode Cutoff Frequency =" + fixed(cutoffs.tmGhz, 7, 2) + " GHz");
+  con.reportLine("      TE-Mode Cutoff Frequency =" + fixed(shown.teGhz, 7, 2) + " GHz");
+  con.reportLine("      TM-Mode Cutoff Frequency =" + fixed(*shown.tmGhz, 7, 2) + " GHz");
 }
 
 }  // namespace
@@ -62,11 +64,11 @@ void frequencyReport(const State& st, Console& con, float w) {
 
   // The cutoffs do not depend on the frequency; every row analyses the line
   // anew at its frequency.
-  const LineDesign line = designLine(d);
-  const ModeCutoffs cutoffs = analyseCutoffs(line, w);
+  const CrossSection line = withWidth(designLine(d), w);
+  const ModeCutoffs cutoffs = analyseCutoffs(line);
   for (int row = 0; row <= st.selections.l; ++row) {
     const float f = rowValue(st.ranges.fmin, row, st.ranges.fstep);
-    printRow(con, analyseLine(line, f, w), f);
+    printRow(con, analyseLine(line, f), line, f);
   }
   printCutoffs(con, cutoffs);
 }

@@ -40,7 +40,7 @@ void printRow(Console& con, const LineAnalysis& a, float w, float shownImpedance
 }  // namespace
 
 void impedanceReport(const State& st, Console& con, float f) {
-  const LineDesign line = designLine(st.line);
+  const CrossSection line = designLine(st.line);
   const bool synthesis = st.selections.ifunc == 2;
   printParameterBlock(con, st, f);
   printHeadings(con);
@@ -55,7 +55,7 @@ void impedanceReport(const State& st, Console& con, float f) {
     } else {
       w = sweptWidth(st, row);
     }
-    const LineAnalysis a = analyseLine(line, f, w);
+    const LineAnalysis a = analyseLine(withWidth(line, w), f);
     if (!synthesis) shownImpedanceOhm = a.dispersive.impedanceOhm;
     printRow(con, a, w, shownImpedanceOhm);
     if (w < entry::narrowestMadeWidthInch) {

@@ -43,7 +43,7 @@ void printRow(Console& con, const Sensitivities& s, const LineEvaluation& nomina
 }  // namespace
 
 void sensitivityReport(const State& st, Console& con, float f) {
-  const LineDesign line = designLine(st.line);
+  const CrossSection line = designLine(st.line);
   const bool synthesis = st.selections.ifunc == 2;
   printParameterBlock(con, st, f);
   printHeadings(con);
@@ -63,7 +63,7 @@ void sensitivityReport(const State& st, Console& con, float f) {
     } else {
       w = sweptWidth(st, row);
     }
-    const SensitivityAnalysis a = analyseSensitivities(line.er, f, line.h1, line.h2, line.t, w);
+    const SensitivityAnalysis a = analyseSensitivities(withWidth(line, w), f);
     // W/H1, Zo(F) and Er(F) are those of the nominal line, the one the
     // sensitivity analysis takes its changes from; a SYNTHESIS row shows its
     // target as Zo(F).

@@ -1,13 +1,20 @@
 // The line of the design state, as the design procedures take it.
 #pragma once
 
-#include "design/line_design.h"
 #include "input/state.h"
+#include "models/cross_section.h"
 
 namespace veltramond {
 
-inline LineDesign designLine(const LineEntries& d) {
-  return {d.er, d.h1, d.h2, d.t, d.lossTangent, d.conductivitySPerM, d.roughnessM};
+// The dialog's line: a rectangular strip under a cover. The strip's width is
+// the reports' to set (withWidth), or the synthesis's to find: 0 here.
+inline CrossSection designLine(const LineEntries& d) {
+  CrossSection line;
+  line.substrate = {d.er, d.lossTangent, d.h1};
+  line.coverHeightInch = d.h2;
+  line.metal = {d.conductivitySPerM, d.roughnessM};
+  line.strips = rectangularStrips(0.0f, d.t);
+  return line;
 }
 
 }  // namespace veltramond

@@ -49,4 +49,26 @@ struct CrossSection {
   bool isPair() const { return strips.gapInch.has_value(); }
 };
 
+// Strips with a top as wide as the base.
+inline Strips rectangularStrips(float widthInch, float thicknessInch,
+                                std::optional<float> gapInch = std::nullopt) {
+  return {widthInch, widthInch, thicknessInch, gapInch};
+}
+
+// The line with its strips `widthInch` wide at the base, their top narrower
+// by as much as before (the etch stays): how a sweep or a synthesis varies
+// the width.
+inline CrossSection withWidth(CrossSection line, float widthInch) {
+  const float etchInch = line.strips.baseWidthInch - line.strips.topWidthInch;
+  line.strips.baseWidthInch = widthInch;
+  line.strips.topWidthInch = widthInch - etchInch;
+  return line;
+}
+
+// The pair with its strips `gapInch` apart.
+inline CrossSection withGap(CrossSection line, float gapInch) {
+  line.strips.gapInch = gapInch;
+  return line;
+}
+
 }  // namespace veltramond

@@ -23,4 +23,9 @@ inline float guidedWavelength(float wl, float eff) {
 // times the filling factor er (eff - 1)/(eff (er - 1)).
 float dielectricLoss(float er, float eff, float tlos, float wg);
 
+// dielectricLoss at the guided wavelength of fGhz (not 0).
+inline float dielectricLossAt(float er, float eff, float tlos, float fGhz) {
+  return dielectricLoss(er, eff, tlos, guidedWavelength(freeSpaceWavelength(fGhz), eff));
+}
+
 }  // namespace veltramond

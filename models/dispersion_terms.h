@@ -1,11 +1,14 @@
 // The dispersion model split at the strip width. The terms that depend only
 // on the substrate and the frequency (er, f, h1) are formed once; the model
-// at each width takes them from there. dispersiveLine(ef, er, f, h1, w, zo)
-// is dispersiveLine(dispersionTerms(er, f, h1), ef, w, zo), bit for bit: the same
-// operations on the same floats, only fewer times.
+// at each width takes them from there. dispersiveLine(line, statics, f) is
+// dispersiveLine(dispersionTerms(line.substrate, f), statics,
+// line.strips.baseWidthInch), bit for bit: the same operations on the same
+// floats, only fewer times.
 #pragma once
 
+#include "models/cross_section.h"
 #include "models/dispersive_line.h"
+#include "models/static_line.h"
 
 namespace veltramond {
 
@@ -37,7 +40,7 @@ struct DispersionTerms {
   float r17Decay = 0;   // exp(-0.026 fn^1.15656 - r15), r15 = 0.707 r10 (fn/12.3)^1.097
 };
 
-DispersionTerms dispersionTerms(float er, float f, float h1);
+DispersionTerms dispersionTerms(const Substrate& substrate, float fGhz);
 
 // The factors of the dispersion model that depend on the normalised strip
 // width u = w/h1 as well: p1 and p3 of the effective dielectric constant,
@@ -53,8 +56,9 @@ struct DispersionFactors {
 // Only for a dispersive `terms` (neither an air substrate nor zero frequency).
 DispersionFactors dispersionFactors(const DispersionTerms& terms, float u);
 
-// The static ef and zo of the line of width w carried to the frequency of
-// `terms`.
-DispersiveLine dispersiveLine(const DispersionTerms& terms, float ef, float w, float zo);
+// The static values of the line of width widthInch carried to the frequency
+// of `terms`.
+DispersiveLine dispersiveLine(const DispersionTerms& terms, const StaticLine& statics,
+                              float widthInch);
 
 }  // namespace veltramond

@@ -6,13 +6,16 @@
 
 #include <cmath>
 
+#include "models/dispersion_forms.h"
 #include "models/dispersion_terms.h"
 #include "models/physical_constants.h"
 #include "models/whole_powers.h"
 
 namespace veltramond {
 
-DispersionTerms dispersionTerms(float er, float f, float h1) {
+DispersionTerms dispersionTerms(const Substrate& substrate, float f) {
+  const float er = substrate.er;
+  const float h1 = substrate.heightInch;
   DispersionTerms s;
   s.er = er;
   s.f = f;
@@ -93,7 +96,9 @@ DispersionFactors dispersionFactors(const DispersionTerms& s, float u) {
   return k;
 }
 
-DispersiveLine dispersiveLine(const DispersionTerms& s, float ef, float w, float zo) {
+DispersiveLine dispersiveLine(const DispersionTerms& s, const StaticLine& statics, float w) {
+  const float ef = statics.effectiveEr;
+  const float zo = statics.impedanceOhm;
   // the static values stand for an air line and at zero frequency
   if (!s.dispersive) return {ef, zo};
 
@@ -105,8 +110,8 @@ DispersiveLine dispersiveLine(const DispersionTerms& s, float ef, float w, float
 
   // dispersion of the effective dielectric constant; p2 and p4 from
   // dispersionTerms
-  const float pf = k.p1 * s.p2 * std::pow((0.1844f + k.p3 * s.p4) * fn, 1.5763f);
-  const float eff = er - (er - ef) / (1.0f + pf);
+  const float pf = dispersionFunction(k.p1, s.p2, (0.1844f + k.p3 * s.p4) * fn);
+  const float eff = dispersedEr(er, ef, pf);
 
   // dispersion of the characteristic impedance; r4 and r5 from
   // dispersionTerms
@@ -130,14 +135,12 @@ DispersiveLine dispersiveLine(const DispersionTerms& s, float ef, float w, float
     }
   }
 
-  const float r13 = 0.9408f * std::pow(eff, k.r8) - 0.9603f;
-  const float r14 = (0.9408f - r9) * std::pow(ef, k.r8) - 0.9603f;
-  const float zof = zo * std::pow(r13 / r14, k.r17);
-  return {eff, zof};
+  // r13 over r14, raised to r17
+  return {eff, powerCurrentImpedance(zo, ef, eff, k.r8, r9, k.r17)};
 }
 
-DispersiveLine dispersiveLine(float ef, float er, float f, float h1, float w, float zo) {
-  return dispersiveLine(dispersionTerms(er, f, h1), ef, w, zo);
+DispersiveLine dispersiveLine(const CrossSection& line, const StaticLine& statics, float fGhz) {
+  return dispersiveLine(dispersionTerms(line.substrate, fGhz), statics, line.strips.baseWidthInch);
 }
 
 }  // namespace veltramond

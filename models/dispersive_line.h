@@ -1,6 +1,9 @@
 // Frequency dispersion of the effective dielectric constant and impedance.
 #pragma once
 
+#include "models/cross_section.h"
+#include "models/static_line.h"
+
 namespace veltramond {
 
 // The values of one line at one frequency.
@@ -9,9 +12,8 @@ struct DispersiveLine {
   float impedanceOhm = 0;  // characteristic impedance at the frequency
 };
 
-// The static effective dielectric constant and impedance of the strip of
-// width w (from staticLine) carried to the frequency fGhz.
-DispersiveLine dispersiveLine(float staticEr, float er, float fGhz, float h1, float w,
-                              float staticImpedanceOhm);
+// The static effective dielectric constant and impedance of the line
+// (staticLine of it) carried to the frequency fGhz.
+DispersiveLine dispersiveLine(const CrossSection& line, const StaticLine& statics, float fGhz);
 
 }  // namespace veltramond

@@ -2,18 +2,18 @@
 
 namespace veltramond {
 
-LineTerms lineTerms(float er, float f, float h1, float h2, float t) {
-  return {staticTerms(er, h1, h2, t), dispersionTerms(er, f, h1)};
+LineTerms lineTerms(const CrossSection& line, float fGhz) {
+  return {staticTerms(line), dispersionTerms(line.substrate, fGhz)};
 }
 
-LineEvaluation evaluateLine(const LineTerms& terms, float w) {
-  const StaticLine s = staticLine(terms.statics, w);
-  return {s, dispersiveLine(terms.dispersion, s.effectiveEr, w, s.impedanceOhm)};
+LineEvaluation evaluateLine(const LineTerms& terms, float widthInch) {
+  const StaticLine s = staticLine(terms.statics, widthInch);
+  return {s, dispersiveLine(terms.dispersion, s, widthInch)};
 }
 
-LineEvaluation evaluateLine(float er, float f, float h1, float h2, float t, float w) {
-  const StaticLine s = staticLine(er, h1, h2, t, w);
-  return {s, dispersiveLine(s.effectiveEr, er, f, h1, w, s.impedanceOhm)};
+LineEvaluation evaluateLine(const CrossSection& line, float fGhz) {
+  const StaticLine s = staticLine(line);
+  return {s, dispersiveLine(line, s, fGhz)};
 }
 
 }  // namespace veltramond

@@ -2,6 +2,7 @@
 // with its static results.
 #pragma once
 
+#include "models/cross_section.h"
 #include "models/dispersion_terms.h"
 #include "models/dispersive_line.h"
 #include "models/static_line.h"
@@ -14,7 +15,7 @@ struct LineEvaluation {
   DispersiveLine dispersive;  // at the frequency of the evaluation
 };
 
-LineEvaluation evaluateLine(float er, float f, float h1, float h2, float t, float w);
+LineEvaluation evaluateLine(const CrossSection& line, float fGhz);
 
 // The terms of both models that do not depend on the strip width, for
 // evaluating one line at many widths.
@@ -23,9 +24,10 @@ struct LineTerms {
   DispersionTerms dispersion;
 };
 
-LineTerms lineTerms(float er, float f, float h1, float h2, float t);
+LineTerms lineTerms(const CrossSection& line, float fGhz);
 
-// evaluateLine at width w, bit for bit, with the terms formed once.
-LineEvaluation evaluateLine(const LineTerms& terms, float w);
+// evaluateLine of the line of `terms` at width widthInch, bit for bit, with
+// the terms formed once.
+LineEvaluation evaluateLine(const LineTerms& terms, float widthInch);
 
 }  // namespace veltramond

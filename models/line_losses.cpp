@@ -22,37 +22,51 @@ constexpr float erair = 1.0f;  // the substrate replaced by air
 
 // Conductor loss, dB/inch, at surface resistance rs: the static model of the
 // air-filled line with each conductor boundary moved in turn.
-float conductorLoss(float er, float h1, float h2, float t, float w, float rs) {
-  const StaticTerms air = staticTerms(erair, h1, h2, t);  // for the two widths
-  const float tp = staticLine(air, w).impedanceOhm;
+float conductorLoss(const CrossSection& line, float rs) {
+  CrossSection air = line;
+  air.substrate.er = erair;
+  const StaticTerms airTerms = staticTerms(air);  // for the two widths
+  const float h1 = line.substrate.heightInch;
+  const float t = line.strips.thicknessInch;
+  const float w = line.strips.baseWidthInch;
+  const float tp = staticLine(airTerms, w).impedanceOhm;
 
   // ground-plane height
   const float h1p = widen * h1;
-  const float dzdh1 = relativeSlope(staticLine(erair, h1p, h2, t, w).impedanceOhm, tp, h1, h1p);
+  CrossSection higher = air;
+  higher.substrate.heightInch = h1p;
+  const float dzdh1 = relativeSlope(staticLine(higher).impedanceOhm, tp, h1, h1p);
 
   // top cover, only when it is near enough to matter
   float dzdh2 = 0.0f;
-  const float r = h2 / h1;
-  if (r <= 10.0f) {
-    const float h2p = widen * h2;
-    const float z = staticLine(erair, h1, h2p, t, w).impedanceOhm;
-    dzdh2 = (1.0f / h2p) * scaledChange(z, tp, h2) / (h2p - h2);
+  if (line.coverHeightInch) {
+    const float h2 = *line.coverHeightInch;
+    const float r = h2 / h1;
+    if (r <= 10.0f) {
+      const float h2p = widen * h2;
+      CrossSection raised = air;
+      raised.coverHeightInch = h2p;
+      const float z = staticLine(raised).impedanceOhm;
+      dzdh2 = (1.0f / h2p) * scaledChange(z, tp, h2) / (h2p - h2);
+    }
   }
 
   // strip thickness
   float dzdt = 0.0f;
   if (t > 0.0f) {
     const float tpp = widen * t;
-    const float z = staticLine(erair, h1, h2, tpp, w).impedanceOhm;
+    CrossSection thicker = air;
+    thicker.strips.thicknessInch = tpp;
+    const float z = staticLine(thicker).impedanceOhm;
     dzdt = (1.0f / tpp) * scaledChange(z, tp, t) / (tpp - t);
   }
 
   // strip width
   const float wp = widen * w;
-  const float dzdw = relativeSlope(staticLine(air, wp).impedanceOhm, tp, w, wp);
+  const float dzdw = relativeSlope(staticLine(airTerms, wp).impedanceOhm, tp, w, wp);
 
   const float slopeSum = dzdh1 / h1 + dzdh2 - 2.0f * dzdt - (2.0f / w) * dzdw;
-  return incrementalInductanceLoss(er, slopeSum, rs);
+  return incrementalInductanceLoss(line.substrate.er, slopeSum, rs);
 }
 
 // Radiation loss, dB/inch, of the open end of the line.
@@ -67,36 +81,30 @@ float radiationLoss(float eff, float h1, float wl) {
 
 }  // namespace
 
-LineLosses lineLosses(float er, float f, float h1, float h2, float conductivitySPerM,
-                      float roughnessM, float t, float lossTangent, float w, float eff) {
+LineLosses lineLosses(const CrossSection& line, float f, float eff) {
   LineLosses los;
-  los.wavelengthInch = 999.999f;
+  // no frequency: no loss and no wavelength
+  if (f == 0.0f) return los;
 
-  if (f != 0.0f) {
-    if (conductivitySPerM != 0.0f) {
-      const float rs = roughSurfaceResistance(f, conductivitySPerM, roughnessM);
-      los.conductorDbPerInch = conductorLoss(er, h1, h2, t, w, rs);
-    }
-
-    // wavelengths
-    los.wavelengthInch = freeSpaceWavelength(f);
-    const float wg = guidedWavelength(los.wavelengthInch, eff);
-
-    if (er != 1.0f) {
-      los.dielectricDbPerInch = dielectricLoss(er, eff, lossTangent, wg);
-      los.radiationDbPerInch = radiationLoss(eff, h1, los.wavelengthInch);
-    }
-
-    los.totalDbPerInch =
-        (los.conductorDbPerInch + los.dielectricDbPerInch) + los.radiationDbPerInch;
-    if (los.totalDbPerInch != 0.0f) {
-      los.unloadedQ = (pi * dbPerNeper) / (los.totalDbPerInch * wg);
-      return los;
-    }
+  const float er = line.substrate.er;
+  const StripMetal& metal = line.metal;
+  if (metal.conductivitySPerM != 0.0f) {
+    const float rs = roughSurfaceResistance(f, metal.conductivitySPerM, metal.roughnessM);
+    los.conductorDbPerInch = conductorLoss(line, rs);
   }
 
-  // no frequency, or no loss at all
-  if (conductivitySPerM + lossTangent == 0.0f) los.unloadedQ = 999999.9f;
+  // wavelengths
+  const float wl = freeSpaceWavelength(f);
+  los.wavelengthInch = wl;
+  const float wg = guidedWavelength(wl, eff);
+
+  if (er != 1.0f) {
+    los.dielectricDbPerInch = dielectricLoss(er, eff, line.substrate.lossTangent, wg);
+    los.radiationDbPerInch = radiationLoss(eff, line.substrate.heightInch, wl);
+  }
+
+  los.totalDbPerInch = (los.conductorDbPerInch + los.dielectricDbPerInch) + los.radiationDbPerInch;
+  if (los.totalDbPerInch != 0.0f) los.unloadedQ = (pi * dbPerNeper) / (los.totalDbPerInch * wg);
   return los;
 }
 

@@ -1,6 +1,10 @@
 // Conductor, dielectric and radiation losses, unloaded Q and wavelength.
 #pragma once
 
+#include <optional>
+
+#include "models/cross_section.h"
+
 namespace veltramond {
 
 // Losses are positive attenuations.
@@ -8,15 +12,15 @@ struct LineLosses {
   float conductorDbPerInch = 0;
   float dielectricDbPerInch = 0;
   float totalDbPerInch = 0;
-  float unloadedQ = 0;
-  float wavelengthInch = 0;  // free-space wavelength; 999.999 at zero frequency
+  std::optional<float> unloadedQ;       // none where the line loses nothing (always at 0 GHz)
+  std::optional<float> wavelengthInch;  // free-space wavelength; none at 0 GHz
   float radiationDbPerInch = 0;
 };
 
-// The losses of the strip of width w at fGhz, whose dispersive effective
-// dielectric constant there is dispersiveEr. A conductivity of 0 means no
-// conductor loss; the roughness is the RMS height in metres.
-LineLosses lineLosses(float er, float fGhz, float h1, float h2, float conductivitySPerM,
-                      float roughnessM, float t, float lossTangent, float w, float dispersiveEr);
+// The losses of the line at fGhz, whose dispersive effective dielectric
+// constant there is dispersiveEr. A conductivity of 0 means no conductor
+// loss. The conductor loss sees a cover up to 10 substrate heights above the
+// strip.
+LineLosses lineLosses(const CrossSection& line, float fGhz, float dispersiveEr);
 
 }  // namespace veltramond

@@ -1,19 +1,19 @@
 // Cutoff frequencies of the first TE and TM higher-order modes.
 #pragma once
 
+#include <optional>
+
+#include "models/cross_section.h"
+#include "models/static_line.h"
+
 namespace veltramond {
 
 struct ModeCutoffs {
-  float teGhz = 0;  // capped at 99.9999
-  float tmGhz = 0;  // 99.9999 for an air substrate, which has no TM mode
+  float teGhz = 0;
+  std::optional<float> tmGhz;  // none for an air substrate, which has no TM mode
 };
 
-// The cutoffs of the line whose static values are staticEr and
-// staticImpedanceOhm, on the substrate (er, h1).
-ModeCutoffs modeCutoffs(float staticEr, float er, float h1, float staticImpedanceOhm);
-
-// The TE cutoff as it is, without the cap at 99.9999 GHz that the reports'
-// field needs.
-float teCutoffGhz(float staticEr, float er, float h1, float staticImpedanceOhm);
+// The cutoffs of the line of static values `statics` on `substrate`.
+ModeCutoffs modeCutoffs(const Substrate& substrate, const StaticLine& statics);
 
 }  // namespace veltramond

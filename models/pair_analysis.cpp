@@ -5,17 +5,17 @@
 
 namespace veltramond {
 
-PairModes pairModesAt(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz) {
-  return pairDispersive(stackup, strips, pairStatic(stackup, strips), frequencyGhz);
+PairModes pairModesAt(const CrossSection& pair, float frequencyGhz) {
+  return pairDispersive(pair, pairStatic(pair), frequencyGhz);
 }
 
-PairAnalysis analysePair(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz) {
+PairAnalysis analysePair(const CrossSection& pair, float frequencyGhz) {
   PairAnalysis a;
-  a.statics = pairStatic(stackup, strips);
-  a.atFrequency = pairDispersive(stackup, strips, a.statics, frequencyGhz);
+  a.statics = pairStatic(pair);
+  a.atFrequency = pairDispersive(pair, a.statics, frequencyGhz);
   a.derivedStatic = pairDerived(a.statics);
   a.derivedAtFrequency = pairDerived(a.atFrequency);
-  a.losses = pairLosses(stackup, strips, a.atFrequency, frequencyGhz);
+  a.losses = pairLosses(pair, a.atFrequency, frequencyGhz);
   return a;
 }
 

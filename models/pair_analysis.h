@@ -1,8 +1,8 @@
 // Everything the pair models compute for one pair of strips at one frequency.
 #pragma once
 
+#include "models/cross_section.h"
 #include "models/pair_derived.h"
-#include "models/pair_geometry.h"
 #include "models/pair_losses.h"
 #include "models/pair_modes.h"
 
@@ -16,9 +16,9 @@ struct PairAnalysis {
   PairLosses losses;               // at the frequency
 };
 
-// Both modes of the strips on the stack-up at frequencyGhz (statically at 0).
-PairModes pairModesAt(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz);
+// Both modes of the pair at frequencyGhz (statically at 0).
+PairModes pairModesAt(const CrossSection& pair, float frequencyGhz);
 
-PairAnalysis analysePair(const PairStackup& stackup, const PairStrips& strips, float frequencyGhz);
+PairAnalysis analysePair(const CrossSection& pair, float frequencyGhz);
 
 }  // namespace veltramond

@@ -10,20 +10,16 @@
 
 namespace veltramond {
 
-PairModes pairDispersive(const PairStackup& stackup, const PairStrips& strips,
-                         const PairModes& statics, float frequencyGhz) {
-  const float er = stackup.er;
-  const float h = stackup.heightInch;
-  const SingleStripDispersion single =
-      singleStripDispersion(er, h, stackup.thicknessInch, strips.widthInch, frequencyGhz);
-  if (!single.dispersive) return statics;
+PairModes pairDispersive(const CrossSection& pair, const PairModes& statics, float frequencyGhz) {
+  const SingleStripAtFrequency single = singleStripAtFrequency(pair, frequencyGhz);
+  if (!single.terms.dispersive) return statics;
 
-  const float u = strips.widthInch / h;
-  const float g = strips.gapInch / h;
-  const ModePermittivities permittivities = dispersivePermittivities(
-      er, u, g, single, {statics.even.effectivePermittivity, statics.odd.effectivePermittivity});
-  const ModeImpedances impedances =
-      dispersiveImpedances(er, u, g, single, statics, permittivities.odd);
+  const float h = pair.substrate.heightInch;
+  const float u = pair.strips.baseWidthInch / h;
+  const float g = pair.strips.gapInch.value() / h;
+  const ModePermittivities permittivities =
+      dispersivePermittivities(u, g, single, {statics.even.effectiveEr, statics.odd.effectiveEr});
+  const ModeImpedances impedances = dispersiveImpedances(u, g, single, statics, permittivities.odd);
   PairModes m;
   m.even = {impedances.evenOhm, permittivities.even};
   m.odd = {impedances.oddOhm, permittivities.odd};

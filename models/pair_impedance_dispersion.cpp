@@ -12,15 +12,19 @@
 
 #include <cmath>
 
+#include "models/dispersion_forms.h"
 #include "models/whole_powers.h"
 
 namespace veltramond {
 
 namespace {
 
-float evenImpedance(float er, float u, float g, const SingleStripDispersion& s,
+float evenImpedance(float u, float g, const SingleStripAtFrequency& single,
                     const ModeLine& statics) {
-  const float fn = s.fnGhzMm;
+  const DispersionTerms& s = single.terms;
+  const DispersionFactors& k = single.factors;
+  const float er = s.er;
+  const float fn = s.fhGhzMm;
   const float fn20 = std::pow(fn / 20.0f, 4.91f);
   const float q11 = 0.893f * (1.0f - 0.3f / (1.0f + 0.7f * (er - 1.0f)));
   const float q12 =
@@ -52,15 +56,15 @@ float evenImpedance(float er, float u, float g, const SingleStripDispersion& s,
                    std::exp(-22.2f * std::pow(u, 1.92f)) / (1.0f + 1.2992f * re) * er6 /
                    (1.0f + 10.0f * er6);
 
-  const float ce = s.r8 - q12 + q16 - q17 + q18 + q20;
-  const float atFrequency = 0.9408f * std::pow(s.dispersivePermittivity, ce) - 0.9603f;
-  const float atZero = (0.9408f - de) * std::pow(s.staticPermittivity, ce) - 0.9603f;
-  return statics.impedanceOhm * std::pow(atFrequency / atZero, s.r17);
+  const float ce = k.r8 - q12 + q16 - q17 + q18 + q20;
+  return powerCurrentImpedance(statics.impedanceOhm, single.staticEr, single.dispersiveEr, ce, de,
+                               k.r17);
 }
 
-float oddImpedance(float er, float u, float g, const SingleStripDispersion& s,
-                   const ModeLine& statics, float permittivity) {
-  const float fn = s.fnGhzMm;
+float oddImpedance(float u, float g, const SingleStripAtFrequency& single, const ModeLine& statics,
+                   float erAtFrequency) {
+  const float er = single.terms.er;
+  const float fn = single.terms.fhGhzMm;
   const float e1 = er - 1.0f;
   const float q29 = 15.16f / (1.0f + 0.196f * pow2(e1));
   const float e13 = pow12(e1 / 13.0f);
@@ -79,18 +83,18 @@ float oddImpedance(float er, float u, float g, const SingleStripDispersion& s,
   const float q22 =
       0.925f * std::pow(fn / q26, 1.536f) / (1.0f + 0.3f * std::pow(fn / 30.0f, 1.536f));
 
-  const float zl = s.impedanceOhm;
+  const float zl = single.impedanceOhm;
   const float drawn =
-      statics.impedanceOhm * std::pow(permittivity / statics.effectivePermittivity, q22) - zl * q23;
+      statics.impedanceOhm * std::pow(erAtFrequency / statics.effectiveEr, q22) - zl * q23;
   return zl + drawn / (1.0f + q24 + std::pow(0.46f * g, 2.2f) * q25);
 }
 
 }  // namespace
 
-ModeImpedances dispersiveImpedances(float er, float u, float g, const SingleStripDispersion& single,
-                                    const PairModes& statics, float oddPermittivity) {
-  return {evenImpedance(er, u, g, single, statics.even),
-          oddImpedance(er, u, g, single, statics.odd, oddPermittivity)};
+ModeImpedances dispersiveImpedances(float u, float g, const SingleStripAtFrequency& single,
+                                    const PairModes& statics, float oddEr) {
+  return {evenImpedance(u, g, single, statics.even),
+          oddImpedance(u, g, single, statics.odd, oddEr)};
 }
 
 }  // namespace veltramond

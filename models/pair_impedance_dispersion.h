@@ -13,9 +13,10 @@ struct ModeImpedances {
 
 // The static impedances of both modes carried to the frequency of `single`
 // (the single strip of the same width there), for strips of normalised width
-// u and gap g on er, given both modes statically and the odd mode's effective
-// dielectric constant at the frequency; only for a dispersive `single`.
-ModeImpedances dispersiveImpedances(float er, float u, float g, const SingleStripDispersion& single,
-                                    const PairModes& statics, float oddPermittivity);
+// u and gap g on its substrate, given both modes statically and the odd
+// mode's effective dielectric constant at the frequency; only for a
+// dispersive `single`.
+ModeImpedances dispersiveImpedances(float u, float g, const SingleStripAtFrequency& single,
+                                    const PairModes& statics, float oddEr);
 
 }  // namespace veltramond

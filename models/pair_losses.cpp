@@ -9,8 +9,11 @@
 // effective dielectric constant at the frequency.
 #include "models/pair_losses.h"
 
-#include "models/pair_single_strip.h"
+#include "models/dielectric_loss.h"
+#include "models/forward_difference.h"
+#include "models/incremental_inductance.h"
 #include "models/pair_static.h"
+#include "models/surface_resistance.h"
 
 namespace veltramond {
 
@@ -34,42 +37,40 @@ PerMode slopesPerInch(const PairModes& moved, const PairModes& nominal, float x,
 }
 
 // Conductor losses of both modes at the surface resistance rs.
-PerMode conductorLosses(const PairStackup& stackup, const PairStrips& strips, float rs) {
-  const float step = conductorBoundaryStep();
-  PairStackup air = stackup;
-  air.er = kAir;
-  const PairModes nominal = pairStatic(air, strips);
+PerMode conductorLosses(const CrossSection& pair, float rs) {
+  CrossSection air = pair;
+  air.substrate.er = kAir;
+  const PairModes nominal = pairStatic(air);
 
   // substrate height
-  PairStackup higher = air;
-  higher.heightInch = step * air.heightInch;
-  const PerMode dh =
-      slopesPerInch(pairStatic(higher, strips), nominal, air.heightInch, higher.heightInch);
+  const float h = air.substrate.heightInch;
+  CrossSection higher = air;
+  higher.substrate.heightInch = widen * h;
+  const PerMode dh = slopesPerInch(pairStatic(higher), nominal, h, higher.substrate.heightInch);
 
   // strip thickness
   PerMode dt;
-  if (air.thicknessInch > 0.0f) {
-    PairStackup thicker = air;
-    thicker.thicknessInch = step * air.thicknessInch;
-    dt = slopesPerInch(pairStatic(thicker, strips), nominal, air.thicknessInch,
-                       thicker.thicknessInch);
+  const float t = air.strips.thicknessInch;
+  if (t > 0.0f) {
+    CrossSection thicker = air;
+    thicker.strips.thicknessInch = widen * t;
+    dt = slopesPerInch(pairStatic(thicker), nominal, t, thicker.strips.thicknessInch);
   }
 
   // strip width
-  PairStrips wider = strips;
-  wider.widthInch = step * strips.widthInch;
-  const PerMode dw =
-      slopesPerInch(pairStatic(air, wider), nominal, strips.widthInch, wider.widthInch);
+  const float w = air.strips.baseWidthInch;
+  const float widerW = widen * w;
+  const PerMode dw = slopesPerInch(pairStatic(withWidth(air, widerW)), nominal, w, widerW);
 
   // gap
-  PairStrips apart = strips;
-  apart.gapInch = step * strips.gapInch;
-  const PerMode ds = slopesPerInch(pairStatic(air, apart), nominal, strips.gapInch, apart.gapInch);
+  const float s = air.strips.gapInch.value();
+  const float apartS = widen * s;
+  const PerMode ds = slopesPerInch(pairStatic(withGap(air, apartS)), nominal, s, apartS);
 
-  const float er = stackup.er;
+  const float er = pair.substrate.er;
   const float even = dh.even - 2.0f * dt.even - 2.0f * dw.even + 2.0f * ds.even;
   const float odd = dh.odd - 2.0f * dt.odd - 2.0f * dw.odd + 2.0f * ds.odd;
-  return {wheelerConductorLoss(er, even, rs), wheelerConductorLoss(er, odd, rs)};
+  return {incrementalInductanceLoss(er, even, rs), incrementalInductanceLoss(er, odd, rs)};
 }
 
 ModeLosses modeLosses(float conductor, float dielectric) {
@@ -78,23 +79,23 @@ ModeLosses modeLosses(float conductor, float dielectric) {
 
 }  // namespace
 
-PairLosses pairLosses(const PairStackup& stackup, const PairStrips& strips,
-                      const PairModes& atFrequency, float frequencyGhz) {
+PairLosses pairLosses(const CrossSection& pair, const PairModes& atFrequency, float frequencyGhz) {
   if (frequencyGhz == 0.0f) return {};
 
   PerMode conductor;
-  if (stackup.conductivitySiemensPerMetre != 0.0f) {
-    const float rs = stripSurfaceResistance(frequencyGhz, stackup.conductivitySiemensPerMetre,
-                                            stackup.roughnessMetre);
-    conductor = conductorLosses(stackup, strips, rs);
+  const StripMetal& metal = pair.metal;
+  if (metal.conductivitySPerM != 0.0f) {
+    const float rs =
+        roughSurfaceResistance(frequencyGhz, metal.conductivitySPerM, metal.roughnessM);
+    conductor = conductorLosses(pair, rs);
   }
 
   PerMode dielectric;
-  const float er = stackup.er;
+  const float er = pair.substrate.er;
   if (er != 1.0f) {
-    const float tlos = stackup.lossTangent;
-    dielectric = {substrateLoss(er, atFrequency.even.effectivePermittivity, tlos, frequencyGhz),
-                  substrateLoss(er, atFrequency.odd.effectivePermittivity, tlos, frequencyGhz)};
+    const float tlos = pair.substrate.lossTangent;
+    dielectric = {dielectricLossAt(er, atFrequency.even.effectiveEr, tlos, frequencyGhz),
+                  dielectricLossAt(er, atFrequency.odd.effectiveEr, tlos, frequencyGhz)};
   }
   return {modeLosses(conductor.even, dielectric.even), modeLosses(conductor.odd, dielectric.odd)};
 }

@@ -1,7 +1,7 @@
 // Conductor and dielectric losses of each mode of an edge-coupled pair.
 #pragma once
 
-#include "models/pair_geometry.h"
+#include "models/cross_section.h"
 #include "models/pair_modes.h"
 
 namespace veltramond {
@@ -18,9 +18,8 @@ struct PairLosses {
   ModeLosses odd;
 };
 
-// The losses of both modes at frequencyGhz, given both modes there (pairDispersive
-// of the same strips). Zero frequency: no loss.
-PairLosses pairLosses(const PairStackup& stackup, const PairStrips& strips,
-                      const PairModes& atFrequency, float frequencyGhz);
+// The losses of both modes of the pair at frequencyGhz, given both modes
+// there (pairDispersive of the same pair). Zero frequency: no loss.
+PairLosses pairLosses(const CrossSection& pair, const PairModes& atFrequency, float frequencyGhz);
 
 }  // namespace veltramond

@@ -5,8 +5,8 @@
 namespace veltramond {
 
 struct ModeLine {
-  float impedanceOhm = 0;           // characteristic impedance of the mode
-  float effectivePermittivity = 0;  // effective dielectric constant of the mode
+  float impedanceOhm = 0;  // characteristic impedance of the mode
+  float effectiveEr = 0;   // effective dielectric constant of the mode
 };
 
 struct PairModes {

@@ -8,29 +8,32 @@
 
 #include <cmath>
 
+#include "models/dispersion_forms.h"
 #include "models/whole_powers.h"
 
 namespace veltramond {
 
 namespace {
 
-float dispersed(float er, float staticValue, float f) {
-  return er - (er - staticValue) / (1.0f + f);
-}
-
 // F of the even mode.
-float evenFactor(float er, float g, const SingleStripDispersion& s) {
-  const float fn = s.fnGhzMm;
+float evenFactor(float g, const SingleStripAtFrequency& single) {
+  const DispersionTerms& s = single.terms;
+  const DispersionFactors& k = single.factors;
+  const float er = s.er;
+  const float fn = s.fhGhzMm;
   const float p5 = 0.334f * std::exp(-3.3f * pow3(er / 15.0f)) + 0.746f;
   const float p6 = p5 * std::exp(-std::pow(fn / 18.0f, 0.368f));
   const float p7 = 1.0f + 4.069f * p6 * std::pow(g, 0.479f) *
                               std::exp(-1.347f * std::pow(g, 0.595f) - 0.17f * std::pow(g, 2.5f));
-  return s.p1 * s.p2 * std::pow((s.p3 * s.p4 + 0.1844f * p7) * fn, 1.5763f);
+  return dispersionFunction(k.p1, s.p2, (k.p3 * s.p4 + 0.1844f * p7) * fn);
 }
 
 // F of the odd mode.
-float oddFactor(float er, float u, float g, const SingleStripDispersion& s) {
-  const float fn = s.fnGhzMm;
+float oddFactor(float u, float g, const SingleStripAtFrequency& single) {
+  const DispersionTerms& s = single.terms;
+  const DispersionFactors& k = single.factors;
+  const float er = s.er;
+  const float fn = s.fhGhzMm;
   const float p8 = 0.7168f * (1.0f + 1.076f / (1.0f + 0.0576f * (er - 1.0f)));
   const float p9 = p8 - 0.7913f * (1.0f - std::exp(-std::pow(fn / 20.0f, 1.424f))) *
                             std::atan(2.481f * std::pow(er / 8.0f, 0.946f));
@@ -42,16 +45,16 @@ float oddFactor(float er, float u, float g, const SingleStripDispersion& s) {
   const float p14 = 0.8928f + 0.1072f * (1.0f - std::exp(-0.42f * std::pow(fn / 20.0f, 3.215f)));
   const float p15 =
       std::fabs(1.0f - 0.8928f * (1.0f + p11) * p12 * std::exp(-p13 * std::pow(g, 1.092f)) / p14);
-  return s.p1 * s.p2 * std::pow((s.p3 * s.p4 + 0.1844f) * fn * p15, 1.5763f);
+  return dispersionFunction(k.p1, s.p2, (k.p3 * s.p4 + 0.1844f) * fn * p15);
 }
 
 }  // namespace
 
-ModePermittivities dispersivePermittivities(float er, float u, float g,
-                                            const SingleStripDispersion& single,
+ModePermittivities dispersivePermittivities(float u, float g, const SingleStripAtFrequency& single,
                                             const ModePermittivities& statics) {
-  return {dispersed(er, statics.even, evenFactor(er, g, single)),
-          dispersed(er, statics.odd, oddFactor(er, u, g, single))};
+  const float er = single.terms.er;
+  return {dispersedEr(er, statics.even, evenFactor(g, single)),
+          dispersedEr(er, statics.odd, oddFactor(u, g, single))};
 }
 
 }  // namespace veltramond

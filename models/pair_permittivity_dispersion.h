@@ -13,10 +13,9 @@ struct ModePermittivities {
 
 // The static effective dielectric constants of both modes carried to the
 // frequency of `single` (the single strip of the same width there), for
-// strips of normalised width u and gap g on er; only for a dispersive
-// `single`.
-ModePermittivities dispersivePermittivities(float er, float u, float g,
-                                            const SingleStripDispersion& single,
+// strips of normalised width u and gap g on its substrate; only for a
+// dispersive `single`.
+ModePermittivities dispersivePermittivities(float u, float g, const SingleStripAtFrequency& single,
                                             const ModePermittivities& statics);
 
 }  // namespace veltramond

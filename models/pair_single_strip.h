@@ -1,18 +1,15 @@
-// The single strip as the coupled-pair models use it. Every call the pair
-// models make into the single strip's routines is made here, so that this
-// file alone follows when those routines change shape.
+// The single strip as the coupled-pair models use it: the strip of a pair's
+// width, open above, taken from the single strip's models.
 #pragma once
+
+#include "models/cross_section.h"
+#include "models/dispersion_terms.h"
+#include "models/static_line.h"
 
 namespace veltramond {
 
-// Static model of an open strip without thickness.
-struct SingleStripStatic {
-  float effectivePermittivity = 0;
-  float impedanceOhm = 0;
-};
-
 // The open zero-thickness strip of normalised width u = W/H on er.
-SingleStripStatic openThinStrip(float er, float u);
+StaticLine openThinStrip(float er, float u);
 
 // The widening du of the normalised width u of a strip of normalised
 // thickness T = t/H on er by which the single strip's thickness correction
@@ -20,39 +17,21 @@ SingleStripStatic openThinStrip(float er, float u);
 // substrate dur).
 float thicknessWidening(float er, float thicknessOverHeight, float u);
 
-// The single strip at frequencyGhz: its dispersive impedance and
-// the factors of its dispersion model that the pair's dispersion shares.
-struct SingleStripDispersion {
-  bool dispersive = false;               // neither an air substrate nor zero frequency
-  float fnGhzMm = 0;                     // frequency-height product f H, GHz mm
-  float p1 = 0, p2 = 0, p3 = 0, p4 = 0;  // of the effective dielectric constant
-  float r5 = 0;                          // (fn/28.843)^12
-  float r8 = 0;                          // exponent of the effective dielectric constants
-  float r17 = 0;                         // exponent of the power-current impedance
-  float impedanceOhm = 0;                // Z0(f) of the strip with its thickness, open
-  float staticPermittivity = 0;          // its effective dielectric constant ee(0)
-  float dispersivePermittivity = 0;      // and ee(f)
+// One strip of the pair, alone and open above: the pair models leave a
+// cover out.
+CrossSection singleStripOf(const CrossSection& pair);
+
+// The single strip of the pair at a frequency, as the pair's dispersion
+// shares it: the terms and factors of its dispersion model, its dispersive
+// impedance and its effective dielectric constants.
+struct SingleStripAtFrequency {
+  DispersionTerms terms;      // of the substrate at the frequency
+  DispersionFactors factors;  // at the strips' width; only for dispersive terms
+  float impedanceOhm = 0;     // Z0(f) of the strip with its thickness, open
+  float staticEr = 0;         // its effective dielectric constant ee(0)
+  float dispersiveEr = 0;     // and ee(f)
 };
 
-// Inputs in inches and GHz; the strip is open above.
-SingleStripDispersion singleStripDispersion(float er, float heightInch, float thicknessInch,
-                                            float widthInch, float frequencyGhz);
-
-// The single strip's loss pieces.
-
-// Roughness-corrected surface resistance, ohm, at frequencyGhz.
-float stripSurfaceResistance(float frequencyGhz, float conductivitySiemensPerMetre,
-                             float roughnessMetre);
-
-// Wheeler's rule as the single strip applies it: dB/inch from the sum of the
-// relative impedance changes per inch over the conductor boundaries.
-float wheelerConductorLoss(float er, float slopeSum, float surfaceResistanceOhm);
-
-// The factor each conductor boundary is moved by to form those changes.
-float conductorBoundaryStep();
-
-// Dielectric loss, dB/inch, at frequencyGhz of a line of effective
-// dielectric constant eff on a substrate er (not 1) of lossTangent.
-float substrateLoss(float er, float eff, float lossTangent, float frequencyGhz);
+SingleStripAtFrequency singleStripAtFrequency(const CrossSection& pair, float frequencyGhz);
 
 }  // namespace veltramond

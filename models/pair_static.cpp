@@ -25,19 +25,20 @@ constexpr float kAir = 1.0f;
 ModeLine thickMode(const ModeLine& onSubstrate, const ModeLine& airAtSubstrateWidth,
                    const ModeLine& airAtAirWidth) {
   const float ratio = airAtAirWidth.impedanceOhm / airAtSubstrateWidth.impedanceOhm;
-  return {onSubstrate.impedanceOhm, onSubstrate.effectivePermittivity * pow2(ratio)};
+  return {onSubstrate.impedanceOhm, onSubstrate.effectiveEr * pow2(ratio)};
 }
 
 }  // namespace
 
-PairModes pairStatic(const PairStackup& stackup, const PairStrips& strips) {
-  const float er = stackup.er;
-  const float h = stackup.heightInch;
-  const float u = strips.widthInch / h;
-  const float g = strips.gapInch / h;
-  if (stackup.thicknessInch == 0.0f) return thinPairStatic(er, u, g);
+PairModes pairStatic(const CrossSection& pair) {
+  const float er = pair.substrate.er;
+  const float h = pair.substrate.heightInch;
+  const float u = pair.strips.baseWidthInch / h;
+  const float g = pair.strips.gapInch.value() / h;
+  const float t = pair.strips.thicknessInch;
+  if (t == 0.0f) return thinPairStatic(er, u, g);
 
-  const float th = stackup.thicknessInch / h;
+  const float th = t / h;
   const ModeWidths inAir = thickStripWidths(kAir, u, g, th, thicknessWidening(kAir, th, u));
   const ModeWidths onSubstrate = thickStripWidths(er, u, g, th, thicknessWidening(er, th, u));
 

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "models/physical_constants.h"
 #include "models/pair_single_strip.h"
+#include "models/physical_constants.h"
 #include "models/whole_powers.h"
 
 namespace veltramond {
@@ -19,7 +19,7 @@ namespace {
 float evenPermittivity(float er, float u, float g) {
   const float g2 = pow2(g);
   const float v = u * (20.0f + g2) / (10.0f + g2) + g * std::exp(-g);
-  return openThinStrip(er, v).effectivePermittivity;
+  return openThinStrip(er, v).effectiveEr;
 }
 
 // The odd mode's effective dielectric constant, which tends to the single
@@ -59,21 +59,20 @@ CouplingTerms couplingTerms(float u, float g) {
 }  // namespace
 
 PairModes thinPairStatic(float er, float u, float g) {
-  const SingleStripStatic single = openThinStrip(er, u);
-  const float ef = single.effectivePermittivity;
+  const StaticLine single = openThinStrip(er, u);
+  const float ef = single.effectiveEr;
   const float zl = single.impedanceOhm;
 
   PairModes m;
-  m.even.effectivePermittivity = evenPermittivity(er, u, g);
-  m.odd.effectivePermittivity = oddPermittivity(er, u, g, ef);
+  m.even.effectiveEr = evenPermittivity(er, u, g);
+  m.odd.effectiveEr = oddPermittivity(er, u, g, ef);
 
   // the single strip's air-line impedance zl sqrt(ef) over eta scales the
   // coupling terms
   const CouplingTerms c = couplingTerms(u, g);
   const float airShare = zl / freeSpaceImpedanceOhm * std::sqrt(ef);
-  m.even.impedanceOhm =
-      zl * std::sqrt(ef / m.even.effectivePermittivity) / (1.0f - airShare * c.q4);
-  m.odd.impedanceOhm = zl * std::sqrt(ef / m.odd.effectivePermittivity) / (1.0f - airShare * c.q10);
+  m.even.impedanceOhm = zl * std::sqrt(ef / m.even.effectiveEr) / (1.0f - airShare * c.q4);
+  m.odd.impedanceOhm = zl * std::sqrt(ef / m.odd.effectiveEr) / (1.0f - airShare * c.q10);
   return m;
 }
 

@@ -16,7 +16,7 @@ namespace veltramond {
 
 namespace {
 
-// Zero-thickness strip under a top cover at h2.
+// Zero-thickness strip, under a top cover when it has one near enough.
 StaticLine zeroThicknessLine(const StaticTerms& s, float w) {
   const float h1 = s.h1;
   StaticLine line;
@@ -86,16 +86,18 @@ StaticLine thickLine(const StaticTerms& s, float w) {
 
 }  // namespace
 
-StaticTerms staticTerms(float er, float h1, float h2, float t) {
+StaticTerms staticTerms(const CrossSection& line) {
+  const float er = line.substrate.er;
+  const float h1 = line.substrate.heightInch;
+  const float t = line.strips.thicknessInch;
   StaticTerms s;
-  s.er = er;
   s.h1 = h1;
-  s.h2 = h2;
   s.t = t;
   s.efMean = (er + 1.0f) * 0.5f;
   s.efSpread = (er - 1.0f) * 0.5f;
   s.b = fillingFactorSubstrate(er);
-  if (t == 0.0f) {
+  if (t == 0.0f && line.coverHeightInch) {
+    const float h2 = *line.coverHeightInch;
     const float coverOverSubstrate = h2 / h1;
     s.cover = coverOverSubstrate <= 100.0f;
     if (s.cover) {
@@ -106,7 +108,7 @@ StaticTerms staticTerms(float er, float h1, float h2, float t) {
       const float aqc = 1.043f + 0.121f * h2 / h1 - 1.164f * h1 / h2;
       s.qc = std::tanh(aqc);
     }
-  } else {
+  } else if (t != 0.0f) {
     const float th = t / h1;
     s.thOverPi = th / pi;
     s.eOverTh = 10.873127f / th;
@@ -115,13 +117,13 @@ StaticTerms staticTerms(float er, float h1, float h2, float t) {
   return s;
 }
 
-StaticLine staticLine(const StaticTerms& terms, float w) {
-  if (terms.t == 0.0f) return zeroThicknessLine(terms, w);
-  return thickLine(terms, w);
+StaticLine staticLine(const StaticTerms& terms, float widthInch) {
+  if (terms.t == 0.0f) return zeroThicknessLine(terms, widthInch);
+  return thickLine(terms, widthInch);
 }
 
-StaticLine staticLine(float er, float h1, float h2, float t, float w) {
-  return staticLine(staticTerms(er, h1, h2, t), w);
+StaticLine staticLine(const CrossSection& line) {
+  return staticLine(staticTerms(line), line.strips.baseWidthInch);
 }
 
 }  // namespace veltramond

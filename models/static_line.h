@@ -1,6 +1,8 @@
 // Static (quasi-TEM) impedance model of a microstrip line.
 #pragma once
 
+#include "models/cross_section.h"
+
 namespace veltramond {
 
 // The static values of one line at one strip width.
@@ -12,8 +14,10 @@ struct StaticLine {
   float airImpedanceOhm = 0;     // impedance with air in place of the substrate
 };
 
-// The strip of width w on the substrate (er, h1) under a cover at h2, of
-// thickness t; lengths in inches.
-StaticLine staticLine(float er, float h1, float h2, float t, float w);
+// The strip of the line on its substrate, under its cover; its width is the
+// base width (the closed form knows no trapezoid and no mask). A strip of
+// thickness 0 sees a cover up to 100 substrate heights above it, one of any
+// other thickness none.
+StaticLine staticLine(const CrossSection& line);
 
 }  // namespace veltramond

@@ -1,8 +1,8 @@
 // The static model split at the strip width. The terms that depend only on
 // the substrate, the cover and the strip thickness are formed once; the model
-// at each width takes them from there. staticLine(er, h1, h2, t, w) is
-// staticLine(staticTerms(er, h1, h2, t), w), bit for bit: the same operations on
-// the same floats, only fewer times.
+// at each width takes them from there. staticLine(line) is
+// staticLine(staticTerms(line), line.strips.baseWidthInch), bit for bit: the
+// same operations on the same floats, only fewer times.
 #pragma once
 
 #include "models/static_line.h"
@@ -10,7 +10,7 @@
 namespace veltramond {
 
 struct StaticTerms {
-  float er = 0, h1 = 0, h2 = 0, t = 0;  // the line apart from its width
+  float h1 = 0, t = 0;  // substrate height and strip thickness, inch
 
   // open-line effective dielectric constant (er + 1)/2 + (er - 1)/2 q
   float efMean = 0;    // (er + 1) 0.5
@@ -29,9 +29,10 @@ struct StaticTerms {
   float durFactor = 0;  // 0.5 (1 + 1/cosh(sqrt(er - 1))), dur = durFactor du1
 };
 
-StaticTerms staticTerms(float er, float h1, float h2, float t);
+// The terms of `line` apart from its width.
+StaticTerms staticTerms(const CrossSection& line);
 
-// The static model of the line of `terms` at width w.
-StaticLine staticLine(const StaticTerms& terms, float w);
+// The static model of the line of `terms` at width widthInch.
+StaticLine staticLine(const StaticTerms& terms, float widthInch);
 
 }  // namespace veltramond

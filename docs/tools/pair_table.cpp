@@ -18,8 +18,7 @@
 #include "models/pair_analysis.h"
 
 int main(int argc, char** argv) {
-  veltramond::PairStackup stackup;
-  stackup.thicknessInch = argc > 1 ? std::stof(argv[1]) : 0.0f;
+  const float t = argc > 1 ? std::stof(argv[1]) : 0.0f;
   std::string erText;
   std::string wOverHText;
   std::string sOverHText;
@@ -27,19 +26,20 @@ int main(int argc, char** argv) {
   std::string fText;
   std::cout << std::setprecision(8);
   while (std::cin >> erText >> wOverHText >> sOverHText >> hText >> fText) {
-    stackup.er = std::stof(erText);
-    stackup.heightInch = std::stof(hText);
-    const veltramond::PairStrips strips{std::stof(wOverHText) * stackup.heightInch,
-                                        std::stof(sOverHText) * stackup.heightInch};
+    const float h = std::stof(hText);
+    veltramond::CrossSection pair;
+    pair.substrate.er = std::stof(erText);
+    pair.substrate.heightInch = h;
+    pair.strips =
+        veltramond::rectangularStrips(std::stof(wOverHText) * h, t, std::stof(sOverHText) * h);
     const float f = std::stof(fText);
-    const veltramond::PairModes statics = veltramond::pairModesAt(stackup, strips, 0.0f);
-    const veltramond::PairModes dispersive = veltramond::pairModesAt(stackup, strips, f);
+    const veltramond::PairModes statics = veltramond::pairModesAt(pair, 0.0f);
+    const veltramond::PairModes dispersive = veltramond::pairModesAt(pair, f);
     std::cout << erText << ' ' << wOverHText << ' ' << sOverHText << ' ' << hText << ' ' << fText
               << ' ' << statics.even.impedanceOhm << ' ' << statics.odd.impedanceOhm << ' '
-              << statics.even.effectivePermittivity << ' ' << statics.odd.effectivePermittivity
-              << ' ' << dispersive.even.impedanceOhm << ' ' << dispersive.odd.impedanceOhm << ' '
-              << dispersive.even.effectivePermittivity << ' '
-              << dispersive.odd.effectivePermittivity << '\n';
+              << statics.even.effectiveEr << ' ' << statics.odd.effectiveEr << ' '
+              << dispersive.even.impedanceOhm << ' ' << dispersive.odd.impedanceOhm << ' '
+              << dispersive.even.effectiveEr << ' ' << dispersive.odd.effectiveEr << '\n';
   }
   return 0;
 }

@@ -28,8 +28,12 @@ int main(int argc, char** argv) {
   while (std::cin >> erText >> wOverHText >> coverGapText) {
     const float er = std::stof(erText);
     const float w = std::stof(wOverHText) * h1;
-    const float h2 = std::stof(coverGapText) * h1;
-    const veltramond::StaticLine line = veltramond::staticLine(er, h1, h2, t, w);
+    veltramond::CrossSection covered;
+    covered.substrate.er = er;
+    covered.substrate.heightInch = h1;
+    covered.coverHeightInch = std::stof(coverGapText) * h1;
+    covered.strips = veltramond::rectangularStrips(w, t);
+    const veltramond::StaticLine line = veltramond::staticLine(covered);
     std::cout << erText << ' ' << wOverHText << ' ' << coverGapText << ' ' << line.impedanceOhm
               << ' ' << line.effectiveEr << '\n';
   }

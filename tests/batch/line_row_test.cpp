@@ -179,25 +179,34 @@ TEST(LineRow, LimitsApplyToTheLengthInInches) {
   EXPECT_EQ(read("er,h1,t,w,f", "9.8,0.03,0,1,10", LengthUnit::mm).problem, "");
 }
 
-TEST(LineDesignOf, TakesTheDialogsUnitsAndACoverFarAwayForNone) {
+TEST(CrossSectionOf, TakesTheDialogsUnitsAndNoCoverForNone) {
   RowInputs used;
   used.set(Input::er, 4.4f, 4.4f);
   used.set(Input::h1, 0.02f, 0.02f);
   used.set(Input::t, 0.0007f, 0.0007f);
+  used.set(Input::w, 0.03f, 0.03f);
   used.set(Input::tand, 0.02f, 0.02f);
   used.set(Input::sigma, 43000000.0f, 43000000.0f);
   used.set(Input::roughness, 5.0f, 5.0f);
-  const LineDesign line = lineDesignOf(used);
-  EXPECT_EQ(line.er, 4.4f);
-  EXPECT_EQ(line.h1, 0.02f);
-  EXPECT_EQ(line.t, 0.0007f);
-  EXPECT_EQ(line.lossTangent, 0.02f);
-  EXPECT_EQ(line.conductivitySPerM, 43000000.0f);
+  CrossSection line = crossSectionOf(used);
+  EXPECT_EQ(line.substrate.er, 4.4f);
+  EXPECT_EQ(line.substrate.heightInch, 0.02f);
+  EXPECT_EQ(line.strips.thicknessInch, 0.0007f);
+  EXPECT_EQ(line.strips.baseWidthInch, 0.03f);
+  EXPECT_EQ(line.strips.topWidthInch, 0.03f);
+  EXPECT_EQ(line.substrate.lossTangent, 0.02f);
+  EXPECT_EQ(line.metal.conductivitySPerM, 43000000.0f);
   // 5 micro-inches in metres
-  EXPECT_NEAR(static_cast<double>(line.roughnessM), 5 * 2.54e-8, 5 * 2.54e-8 * 1e-6);
-  // beyond 100 substrate heights the models leave the cover out
-  EXPECT_GT(line.h2 / line.h1, 100.0f);
-  EXPECT_TRUE(std::isfinite(line.h2));
+  EXPECT_NEAR(static_cast<double>(line.metal.roughnessM), 5 * 2.54e-8, 5 * 2.54e-8 * 1e-6);
+  EXPECT_FALSE(line.coverHeightInch);
+  EXPECT_FALSE(line.isPair());
+
+  // a cover and a gap as given
+  used.set(Input::h2, 0.1f, 0.1f);
+  used.set(Input::s, 0.005f, 0.005f);
+  line = crossSectionOf(used);
+  EXPECT_EQ(line.coverHeightInch, 0.1f);
+  EXPECT_EQ(line.strips.gapInch, 0.005f);
 }
 
 }  // namespace

@@ -101,26 +101,32 @@ TEST(PairFaults, ALossIsNamedInTheRunsUnit) {
   EXPECT_EQ(fault->rfind("loss_conductor_even_db_per_mil -0.001 is negative", 0), 0u) << *fault;
 }
 
-// The lines of the issue that were "ok": each row now fails, with status 1.
+// Lines beyond the models fail their rows, with status 1; the issue's
+// crossing at fn = 31.75 GHz mm is gone.
 TEST(PairFaults, LinesBeyondTheModelsFailTheirRows) {
   const auto run = runBatchOn(
       "er,h1,t,w,s,f,tand\n"
       // a gap of 0.0001 inch, 14 times narrower than the strips are thick
       "4.4,0.01,0.0014,0.01,0.0001,1,0.02\n"
-      // fn = 31.75 GHz mm: Zodd(f) above Zeven(f)
+      // fn = 31.75 GHz mm: the issue's crossing, gone with the even mode's
+      // dispersion on the single strip's effective dielectric constants
       "9.8,0.0625,0,0.3125,0.0625,20,0.02\n"
       // strips nearly as thick as the substrate, a gap of a third of it
-      "1.5,0.0015,0.0014,0.001,0.0005,1,0.02\n");
+      "1.5,0.0015,0.0014,0.001,0.0005,1,0.02\n"
+      // S/H 8 at fn = 39.7 GHz mm, far beyond the formulas' range: Zodd(f)
+      // above Zeven(f)
+      "4.4,0.0625,0,0.125,0.5,25,0.02\n");
   EXPECT_EQ(run.status, 1);
   const auto rows = outputCells(run.out);
-  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_EQ(rows.size(), 5u);
   std::vector<std::string> statuses;
   for (std::size_t r = 1; r < rows.size(); ++r) statuses.push_back(rows[r].back());
   EXPECT_EQ(statuses[0], "row 2: s 0.0001 inch is below 0.0005 inch (the narrowest made)");
-  EXPECT_EQ(statuses[1].rfind("row 3: zof_odd_ohm ", 0), 0u) << statuses[1];
-  EXPECT_NE(statuses[1].find(" is above zof_even_ohm "), std::string::npos) << statuses[1];
+  EXPECT_EQ(statuses[1], "ok");
   EXPECT_EQ(statuses[2].rfind("row 4: ef_odd 0.9", 0), 0u) << statuses[2];
   EXPECT_NE(statuses[2].find(" is below 1"), std::string::npos) << statuses[2];
+  EXPECT_EQ(statuses[3].rfind("row 5: zof_odd_ohm ", 0), 0u) << statuses[3];
+  EXPECT_NE(statuses[3].find(" is above zof_even_ohm "), std::string::npos) << statuses[3];
 }
 
 }  // namespace

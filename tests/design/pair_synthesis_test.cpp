@@ -15,10 +15,10 @@ namespace {
 // FR-4 under 1-ounce copper, a PTFE laminate under half-ounce copper,
 // alumina with thin-film strips, and strips without thickness on GaAs.
 // (The loss data play no part in the synthesis.)
-const PairStackup kFr4 = losslessStackup(4.4f, 0.0062f, 0.0014f);
-const PairStackup kPtfe = losslessStackup(2.2f, 0.01f, 0.0007f);
-const PairStackup kAlumina = losslessStackup(9.8f, 0.025f, 0.0002f);
-const PairStackup kGaAs = losslessStackup(12.9f, 0.004f, 0.0f);
+const CrossSection kFr4 = losslessStackup(4.4f, 0.0062f, 0.0014f);
+const CrossSection kPtfe = losslessStackup(2.2f, 0.01f, 0.0007f);
+const CrossSection kAlumina = losslessStackup(9.8f, 0.025f, 0.0002f);
+const CrossSection kGaAs = losslessStackup(12.9f, 0.004f, 0.0f);
 
 double relativeError(float value, float target) {
   const auto t = static_cast<double>(target);
@@ -28,16 +28,16 @@ double relativeError(float value, float target) {
 // What every found pair satisfies: inside the bounds, within the bound of
 // evaluations, and described by `modes`, which an analysis of the pair at f
 // repeats exactly.
-void expectFoundPair(const PairSynthesis& r, const PairStackup& s, float f, int limit) {
+void expectFoundPair(const PairSynthesis& r, const CrossSection& s, float f, int limit) {
   ASSERT_EQ(r.end, PairSynthesisEnd::kFound);
-  const float h = s.heightInch;
-  for (const float length : {r.strips.widthInch, r.strips.gapInch}) {
+  const float h = s.substrate.heightInch;
+  for (const float length : {r.pair.strips.baseWidthInch, r.pair.strips.gapInch.value()}) {
     EXPECT_GE(length, kPairSmallestOverHeight * h);
     EXPECT_LE(length, kPairLargestOverHeight * h);
   }
   EXPECT_GT(r.evaluations, 0);
   EXPECT_LE(r.evaluations, limit);
-  const PairModes again = pairModesAt(s, r.strips, f);
+  const PairModes again = pairModesAt(r.pair, f);
   EXPECT_EQ(again.even.impedanceOhm, r.modes.even.impedanceOhm);
   EXPECT_EQ(again.odd.impedanceOhm, r.modes.odd.impedanceOhm);
 }
@@ -46,7 +46,7 @@ enum class Search { kGap, kWidth };
 
 struct DifferentialCase {
   Search search;
-  PairStackup stackup;
+  CrossSection stackup;
   float f;       // GHz
   float target;  // differential impedance, ohm
   float given;   // the width (gap search) or the gap (width search), inch
@@ -59,11 +59,11 @@ class PairDifferentialRoundTrip : public ::testing::TestWithParam<DifferentialCa
 TEST_P(PairDifferentialRoundTrip, FindsThePairOfTheDifferentialImpedance) {
   const auto c = GetParam();
   const bool gap = c.search == Search::kGap;
-  const PairSynthesis r = gap ? synthesisePairGap(c.stackup, c.f, c.target, c.given)
-                              : synthesisePairWidth(c.stackup, c.f, c.target, c.given);
+  const PairSynthesis r = gap ? synthesisePairGap(withWidth(c.stackup, c.given), c.f, c.target)
+                              : synthesisePairWidth(withGap(c.stackup, c.given), c.f, c.target);
   expectFoundPair(r, c.stackup, c.f, kPairSearchEvaluationLimit);
-  EXPECT_EQ(gap ? r.strips.widthInch : r.strips.gapInch, c.given);
-  const PairModes again = pairModesAt(c.stackup, r.strips, c.f);
+  EXPECT_EQ(gap ? r.pair.strips.baseWidthInch : r.pair.strips.gapInch.value(), c.given);
+  const PairModes again = pairModesAt(r.pair, c.f);
   EXPECT_LT(relativeError(2.0f * again.odd.impedanceOhm, c.target), 1e-4);
 }
 
@@ -84,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // At zero frequency the targets are the static impedances.
 TEST(PairSynthesisFrequency, ZeroFrequencyMatchesTheStaticImpedance) {
-  const PairSynthesis r = synthesisePairWidth(kPtfe, 0.0f, 100.0f, 0.006f);
+  const PairSynthesis r = synthesisePairWidth(withGap(kPtfe, 0.006f), 0.0f, 100.0f);
   ASSERT_EQ(r.end, PairSynthesisEnd::kFound);
-  EXPECT_LT(relativeError(2.0f * pairStatic(kPtfe, r.strips).odd.impedanceOhm, 100.0f), 1e-4);
+  EXPECT_LT(relativeError(2.0f * pairStatic(r.pair).odd.impedanceOhm, 100.0f), 1e-4);
 }
 
 struct CouplerCase {
-  PairStackup stackup;
+  CrossSection stackup;
   float f;
   float evenOhm;
   float oddOhm;
@@ -102,7 +102,7 @@ TEST_P(PairCouplerRoundTrip, FindsWidthAndGapOfBothImpedances) {
   const auto c = GetParam();
   const PairSynthesis r = synthesiseCoupler(c.stackup, c.f, c.evenOhm, c.oddOhm);
   expectFoundPair(r, c.stackup, c.f, kCouplerEvaluationLimit);
-  const PairModes again = pairModesAt(c.stackup, r.strips, c.f);
+  const PairModes again = pairModesAt(r.pair, c.f);
   EXPECT_LT(relativeError(again.even.impedanceOhm, c.evenOhm), 1e-4);
   EXPECT_LT(relativeError(again.odd.impedanceOhm, c.oddOhm), 1e-4);
 }
@@ -123,8 +123,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 TEST(PairSynthesisEnds, TargetsThatAreNoImpedance) {
   for (const float target : {0.0f, -50.0f, kNaN, std::numeric_limits<float>::infinity()}) {
     SCOPED_TRACE(target);
-    for (const PairSynthesis& r : {synthesisePairGap(kFr4, 5.0f, target, 0.008f),
-                                   synthesisePairWidth(kFr4, 5.0f, target, 0.005f),
+    for (const PairSynthesis& r : {synthesisePairGap(withWidth(kFr4, 0.008f), 5.0f, target),
+                                   synthesisePairWidth(withGap(kFr4, 0.005f), 5.0f, target),
                                    synthesiseCoupler(kFr4, 5.0f, target, 40.0f),
                                    synthesiseCoupler(kFr4, 5.0f, 60.0f, target)}) {
       EXPECT_EQ(r.end, PairSynthesisEnd::kInvalidTarget);
@@ -160,11 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         // uncoupled, the strips' odd mode is the single strip of about 50
         // ohm: twice that is the most a gap can give
         ReachCase{"gap, above twice the single strip",
-                  synthesisePairGap(kFr4, 5.0f, 150.0f, 0.012f)},
-        ReachCase{"gap, below the touching strips", synthesisePairGap(kFr4, 5.0f, 10.0f, 0.012f)},
-        ReachCase{"width, below 100 H wide strips", synthesisePairWidth(kFr4, 5.0f, 2.0f, 0.005f)},
+                  synthesisePairGap(withWidth(kFr4, 0.012f), 5.0f, 150.0f)},
+        ReachCase{"gap, below the touching strips",
+                  synthesisePairGap(withWidth(kFr4, 0.012f), 5.0f, 10.0f)},
+        ReachCase{"width, below 100 H wide strips",
+                  synthesisePairWidth(withGap(kFr4, 0.005f), 5.0f, 2.0f)},
         ReachCase{"width, above 0.01 H narrow strips",
-                  synthesisePairWidth(kFr4, 5.0f, 1000.0f, 0.005f)},
+                  synthesisePairWidth(withGap(kFr4, 0.005f), 5.0f, 1000.0f)},
         // a 3 dB coupler needs strips closer than edge coupling allows
         ReachCase{"coupler, 3 dB", synthesiseCoupler(kPtfe, 5.0f, 120.7107f, 20.71068f)},
         // a coupling that 100 H of gap still exceeds
@@ -177,8 +179,8 @@ class PairSynthesisEvaluationBound : public ::testing::TestWithParam<int> {};
 TEST_P(PairSynthesisEvaluationBound, EndsAtTheBound) {
   const int limit = GetParam();
   for (const PairSynthesis& r :
-       {synthesisePairGap(kFr4, 5.0f, 100.0f, 0.008f, limit),
-        synthesisePairWidth(kFr4, 5.0f, 100.0f, 0.005f, limit),
+       {synthesisePairGap(withWidth(kFr4, 0.008f), 5.0f, 100.0f, limit),
+        synthesisePairWidth(withGap(kFr4, 0.005f), 5.0f, 100.0f, limit),
         synthesiseCoupler(kAlumina, 10.0f, 69.371294f, 36.037961f, limit)}) {
     EXPECT_EQ(r.end, PairSynthesisEnd::kEvaluationLimit);
     EXPECT_EQ(r.evaluations, limit);

@@ -7,6 +7,7 @@
 #include "design/sensitivity_steps.h"
 #include "models/line_evaluation.h"
 #include "tests/models/reference/reference_table.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -32,8 +33,10 @@ TEST(SensitivitiesReference, AgreesWithTheDoublePrecisionForwardDifferences) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const float er = table.input(i, "er");
     const float f = table.input(i, "f");
-    const SensitivityAnalysis a = analyseSensitivities(
-        er, f, table.input(i, "h1"), table.input(i, "h2"), table.input(i, "t"), table.input(i, "w"));
+    const SensitivityAnalysis a =
+        analyseSensitivities(coveredLine(er, table.input(i, "h1"), table.input(i, "h2"),
+                                         table.input(i, "t"), table.input(i, "w")),
+                             f);
     const Sensitivities& s = a.sensitivities;
     // a sensitivity that is exactly 0 in the reference is exactly 0 here too
     const auto near = [&](reference::Worst& worst, float got, const char* column, double allowed) {
@@ -69,10 +72,9 @@ struct Line {
 struct CountingLine {
   const Line& c;
   long evaluations = 0;
-  float nominal(float w) { return perturbed(c.er, c.f, c.h1, c.h2, c.t, w); }
-  float perturbed(float er, float f, float h1, float h2, float t, float w) {
+  float impedance(const CrossSection& changed) {
     ++evaluations;
-    return evaluateLine(er, f, h1, h2, t, w).dispersive.impedanceOhm;
+    return evaluateLine(changed, c.f).dispersive.impedanceOhm;
   }
 };
 
@@ -85,12 +87,13 @@ class SensitivitiesLine : public ::testing::TestWithParam<Line> {};
 // every line evaluated in full.
 TEST_P(SensitivitiesLine, EvaluatesFiveOrSixTimes) {
   const Line& c = GetParam();
-  const SensitivityAnalysis a = analyseSensitivities(c.er, c.f, c.h1, c.h2, c.t, c.w);
+  const SensitivityAnalysis a = analyseSensitivities(coveredLine(c.er, c.h1, c.h2, c.t, c.w), c.f);
   const Sensitivities& s = a.sensitivities;
   CountingLine line{c};
-  const float zof = line.nominal(c.w);
+  const CrossSection nominal = coveredLine(c.er, c.h1, c.h2, c.t, c.w);
+  const float zof = line.impedance(nominal);
   EXPECT_EQ(zof, a.nominal.dispersive.impedanceOhm);
-  const Sensitivities counted = sensitivitySteps(line, zof, c.er, c.f, c.h1, c.h2, c.t, c.w);
+  const Sensitivities counted = sensitivitySteps(line, zof, nominal);
   if (c.t == 0.0f) {
     EXPECT_EQ(line.evaluations, 5);
     EXPECT_EQ(s.toThickness, 0.0f);

@@ -10,6 +10,7 @@
 
 #include "design/width_synthesis_trace.h"
 #include "models/line_evaluation.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -39,7 +40,7 @@ double wheelerWidth(const Line& l, float zod) {
 
 // The dispersive impedance of the line at width w.
 float impedanceAt(const Line& l, float w) {
-  return evaluateLine(l.er, l.f, l.h1, l.h2, l.t, w).dispersive.impedanceOhm;
+  return evaluateLine(coveredLine(l.er, l.h1, l.h2, l.t, w), l.f).dispersive.impedanceOhm;
 }
 
 double relativeError(float zod, float zof) {
@@ -50,8 +51,7 @@ double relativeError(float zod, float zof) {
 class WidthSynthesisTest : public ::testing::Test {
  protected:
   void synthesize(const Line& l, float zod) {
-    const LineDesign line{l.er, l.h1, l.h2, l.t, 0.0f, 0.0f, 0.0f};
-    result = synthesiseWidth(line, l.f, zod, widths);
+    result = synthesiseWidth(coveredLine(l.er, l.h1, l.h2, l.t, 0.0f), l.f, zod, widths);
   }
 
   WidthSynthesis result;
@@ -85,7 +85,8 @@ TEST_P(WidthSynthesisMatches, EndsOnTheWidthOfTheTargetImpedance) {
   EXPECT_EQ(widths.back(), result.widthInch);
   // without dispersion the static impedance is matched
   if (line.f == 0.0f) {
-    const float zo = staticLine(line.er, line.h1, line.h2, line.t, result.widthInch).impedanceOhm;
+    const float zo =
+        staticLine(coveredLine(line.er, line.h1, line.h2, line.t, result.widthInch)).impedanceOhm;
     EXPECT_LT(relativeError(zod, zo), 0.0001);
   }
 }

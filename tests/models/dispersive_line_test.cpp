@@ -6,6 +6,7 @@
 
 #include "models/static_line.h"
 #include "tests/models/reference/reference_table.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -23,8 +24,10 @@ TEST(DispersiveLineReference, AgreesWithTheDoublePrecisionTable) {
     const float f = table.input(i, "f");
     const float h1 = table.input(i, "h1");
     const float w = table.input(i, "w");
-    const StaticLine m = staticLine(er, h1, table.input(i, "h2"), table.input(i, "t"), w);
-    const DispersiveLine z = dispersiveLine(m.effectiveEr, er, f, h1, w, m.impedanceOhm);
+    const StaticLine m =
+        staticLine(coveredLine(er, h1, table.input(i, "h2"), table.input(i, "t"), w));
+    const DispersiveLine z =
+        dispersiveLine(openStrip(er, h1, w), staticValues(m.effectiveEr, m.impedanceOhm), f);
     eff.add(z.effectiveEr, table.value(i, "eff"), 1e-5 * table.value(i, "eff"), i);
     zof.add(z.impedanceOhm, table.value(i, "zof"), 1e-5 * table.value(i, "zof"), i);
   }
@@ -42,7 +45,8 @@ class DispersiveLineStatic : public ::testing::TestWithParam<StaticCase> {};
 // At zero frequency, and on an air substrate, the static values stand.
 TEST_P(DispersiveLineStatic, KeepsTheStaticValuesExactly) {
   const auto c = GetParam();
-  const DispersiveLine z = dispersiveLine(6.5432f, c.er, c.f, 0.025f, 0.025f, 49.1234f);
+  const DispersiveLine z =
+      dispersiveLine(openStrip(c.er, 0.025f, 0.025f), staticValues(6.5432f, 49.1234f), c.f);
   EXPECT_EQ(z.effectiveEr, 6.5432f);
   EXPECT_EQ(z.impedanceOhm, 49.1234f);
 }
@@ -56,15 +60,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DispersiveLineStatic,
 TEST(DispersiveLinePhysics, EffectiveConstantRisesTowardsTheSubstrate) {
   const float er = 9.8f;
   const float h1 = 0.025f;
-  const StaticLine m = staticLine(er, h1, 5.0f, 0.0f, h1);
+  const StaticLine m = staticLine(coveredLine(er, h1, 5.0f, 0.0f, h1));
   float previous = m.effectiveEr;
   for (float f = 5.0f; f <= 400.0f; f += 5.0f) {
-    const DispersiveLine z = dispersiveLine(m.effectiveEr, er, f, h1, h1, m.impedanceOhm);
+    const DispersiveLine z =
+        dispersiveLine(openStrip(er, h1, h1), staticValues(m.effectiveEr, m.impedanceOhm), f);
     EXPECT_GT(z.effectiveEr, previous) << f << " GHz";
     EXPECT_LT(z.effectiveEr, er) << f << " GHz";
     previous = z.effectiveEr;
   }
-  const DispersiveLine z = dispersiveLine(m.effectiveEr, er, 4000.0f, h1, h1, m.impedanceOhm);
+  const DispersiveLine z =
+      dispersiveLine(openStrip(er, h1, h1), staticValues(m.effectiveEr, m.impedanceOhm), 4000.0f);
   EXPECT_LT(er - z.effectiveEr, 0.01f * (er - m.effectiveEr));
 }
 

@@ -10,6 +10,7 @@
 #include "input/state.h"
 #include "models/data/csv_records.h"
 #include "models/static_line.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -35,7 +36,7 @@ std::vector<SolvedLine> readSolvedLines() {
 // the cover gap above the substrate surface is h2 itself.
 StaticLine staticModel(const SolvedLine& line, float h1) {
   const float t = 0.0f;
-  return staticLine(line.er, h1, line.coverGapOverH * h1, t, line.wOverH * h1);
+  return staticLine(coveredLine(line.er, h1, line.coverGapOverH * h1, t, line.wOverH * h1));
 }
 
 float percentOff(float ours, float solver) {

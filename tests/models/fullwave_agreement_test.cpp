@@ -9,6 +9,7 @@
 #include "models/data/csv_records.h"
 #include "models/line_evaluation.h"
 #include "models/line_losses.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -56,9 +57,10 @@ Ours ourLine(const SimulatedPoint& p) {
   const float w = p.wOverH * p.h1;
   const float noConductorLoss = 0.0f;
   const float smooth = 0.0f;
-  const LineEvaluation line = evaluateLine(p.er, p.f, p.h1, h2, t, w);
-  const LineLosses losses = lineLosses(p.er, p.f, p.h1, h2, noConductorLoss, smooth, t, p.tand, w,
-                                       line.dispersive.effectiveEr);
+  const LineEvaluation line = evaluateLine(coveredLine(p.er, p.h1, h2, t, w), p.f);
+  const LineLosses losses =
+      lineLosses(lossyLine(p.er, p.h1, h2, t, w, p.tand, noConductorLoss, smooth), p.f,
+                 line.dispersive.effectiveEr);
   return {line.dispersive.effectiveEr, line.dispersive.impedanceOhm, losses.dielectricDbPerInch};
 }
 

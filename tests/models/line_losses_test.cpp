@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "driver/report_stand_ins.h"
 #include "models/line_evaluation.h"
 #include "tests/models/reference/reference_table.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -41,9 +43,10 @@ TEST(LineLossesReference, AgreesWithTheDoublePrecisionTable) {
     const float h2 = table.input(i, "h2");
     const float t = table.input(i, "t");
     const float w = table.input(i, "w");
-    const float eff = evaluateLine(er, f, h1, h2, t, w).dispersive.effectiveEr;
-    const LineLosses los = lineLosses(er, f, h1, h2, table.input(i, "res"), table.input(i, "sr"), t,
-                                      table.input(i, "tlos"), w, eff);
+    const float eff = evaluateLine(coveredLine(er, h1, h2, t, w), f).dispersive.effectiveEr;
+    const CrossSection line = lossyLine(er, h1, h2, t, w, table.input(i, "tlos"),
+                                        table.input(i, "res"), table.input(i, "sr"));
+    const LineLosses los = lineLosses(line, f, eff);
     const auto ref = [&](const char* column) { return table.value(i, column); };
     const double unit = kConductorUnits * ref("ac_unit");
     ac.add(los.conductorDbPerInch, ref("ac"), 1e-5 * ref("ac") + unit, i);
@@ -55,8 +58,9 @@ TEST(LineLossesReference, AgreesWithTheDoublePrecisionTable) {
     ar.add(los.radiationDbPerInch, ref("ar"), 1e-5 * ref("ar"), i);
     atot.add(los.totalDbPerInch, ref("atot"), 1e-5 * ref("atot") + unit, i);
     const double quShare = ref("atot") > 0.0 ? unit / ref("atot") : 0.0;
-    qu.add(los.unloadedQ, ref("qu"), (1e-5 + quShare) * ref("qu"), i);
-    wl.add(los.wavelengthInch, ref("wl"), 1e-5 * ref("wl"), i);
+    // the table holds the reports' stand-ins where the model has no value
+    qu.add(shownUnloadedQ(los, line), ref("qu"), (1e-5 + quShare) * ref("qu"), i);
+    wl.add(shownWavelengthInch(los), ref("wl"), 1e-5 * ref("wl"), i);
   }
   EXPECT_LE(ac.ratio(), 1.0) << "ac " << ac.where();
   ASSERT_GT(lossyLines, 0);
@@ -78,42 +82,43 @@ class LineLossesGuard : public ::testing::Test {
   static constexpr float kW = 0.025f;
 
   LineLosses run(float er, float f, float conductivity, float lossTangent) {
-    eff_ = evaluateLine(er, f, kH1, kH2, kT, kW).dispersive.effectiveEr;
-    return lineLosses(er, f, kH1, kH2, conductivity, 5.08e-7f, kT, lossTangent, kW, eff_);
+    eff_ = evaluateLine(coveredLine(er, kH1, kH2, kT, kW), f).dispersive.effectiveEr;
+    return lineLosses(lossyLine(er, kH1, kH2, kT, kW, lossTangent, conductivity, 5.08e-7f), f,
+                      eff_);
   }
 
   float eff_ = 0.0f;
 };
 
+// The reports' stand-ins for the Q and the wavelength that these lines do
+// not have are tested with the reports (tests/driver/report_stand_ins_test.cpp).
 TEST_F(LineLossesGuard, ZeroFrequencyHasNoLossAndNoWavelength) {
   struct Case {
     float conductivitySPerM;
     float lossTangent;
-    float unloadedQ;
   };
-  for (const Case c : {Case{0.0f, 0.0f, 999999.9f}, Case{5.8e7f, 0.0f, 0.0f},
-                       Case{0.0f, 0.001f, 0.0f}, Case{5.8e7f, 0.001f, 0.0f}}) {
+  for (const Case c :
+       {Case{0.0f, 0.0f}, Case{5.8e7f, 0.0f}, Case{0.0f, 0.001f}, Case{5.8e7f, 0.001f}}) {
     const LineLosses los = run(9.8f, 0.0f, c.conductivitySPerM, c.lossTangent);
     EXPECT_EQ(los.conductorDbPerInch, 0.0f);
     EXPECT_EQ(los.dielectricDbPerInch, 0.0f);
     EXPECT_EQ(los.radiationDbPerInch, 0.0f);
     EXPECT_EQ(los.totalDbPerInch, 0.0f);
-    EXPECT_EQ(los.wavelengthInch, 999.999f);
-    EXPECT_EQ(los.unloadedQ, c.unloadedQ)
-        << "res " << c.conductivitySPerM << ", tlos " << c.lossTangent;
+    EXPECT_FALSE(los.wavelengthInch);
+    EXPECT_FALSE(los.unloadedQ) << "res " << c.conductivitySPerM << ", tlos " << c.lossTangent;
   }
 }
 
-// An air line of a perfect conductor has no loss at all: the Q of a lossless
-// line, unless a loss tangent was given.
+// An air line of a perfect conductor has no loss at all, and no Q, with or
+// without a loss tangent.
 TEST_F(LineLossesGuard, LosslessAirLine) {
   LineLosses los = run(1.0f, 10.0f, 0.0f, 0.0f);
   EXPECT_EQ(los.totalDbPerInch, 0.0f);
-  EXPECT_EQ(los.unloadedQ, 999999.9f);
+  EXPECT_FALSE(los.unloadedQ);
   EXPECT_EQ(los.wavelengthInch, 11.811f / 10.0f);
   los = run(1.0f, 10.0f, 0.0f, 0.001f);
   EXPECT_EQ(los.totalDbPerInch, 0.0f);
-  EXPECT_EQ(los.unloadedQ, 0.0f);
+  EXPECT_FALSE(los.unloadedQ);
 }
 
 // Air has neither dielectric nor radiation loss, whatever the loss tangent.
@@ -123,8 +128,8 @@ TEST_F(LineLossesGuard, AirLineLosesOnlyInTheConductor) {
   EXPECT_EQ(los.radiationDbPerInch, 0.0f);
   EXPECT_GT(los.conductorDbPerInch, 0.0f);
   EXPECT_EQ(los.totalDbPerInch, los.conductorDbPerInch);
-  const float wg = los.wavelengthInch / std::sqrt(eff_);
-  EXPECT_FLOAT_EQ(los.unloadedQ, kPi * 8.686f / (los.conductorDbPerInch * wg));
+  const float wg = *los.wavelengthInch / std::sqrt(eff_);
+  EXPECT_FLOAT_EQ(*los.unloadedQ, kPi * 8.686f / (los.conductorDbPerInch * wg));
 }
 
 TEST_F(LineLossesGuard, NoConductivityMeansNoConductorLoss) {
@@ -136,8 +141,10 @@ TEST_F(LineLossesGuard, NoConductivityMeansNoConductorLoss) {
 
 // Conductor loss of a wide strip (W/H = 20) on a substrate 0.125" high.
 float conductorLoss(float h2, float t, float sr) {
-  const float eff = evaluateLine(4.5f, 10.0f, 0.125f, h2, t, 2.5f).dispersive.effectiveEr;
-  return lineLosses(4.5f, 10.0f, 0.125f, h2, 5.8e7f, sr, t, 0.0f, 2.5f, eff).conductorDbPerInch;
+  const float eff =
+      evaluateLine(coveredLine(4.5f, 0.125f, h2, t, 2.5f), 10.0f).dispersive.effectiveEr;
+  return lineLosses(lossyLine(4.5f, 0.125f, h2, t, 2.5f, 0.0f, 5.8e7f, sr), 10.0f, eff)
+      .conductorDbPerInch;
 }
 
 // A thick strip's static impedance does not see the cover, so the cover term
@@ -168,9 +175,10 @@ TEST(LineLossesRoughness, FactorSaturatesAtTwo) {
 TEST(LineLossesPhysics, LossesGrowWithFrequency) {
   LineLosses previous;
   for (float f = 1.0f; f <= 40.0f; f += 1.0f) {
-    const float eff = evaluateLine(2.2f, f, 0.025f, 0.25f, 0.0007f, 0.075f).dispersive.effectiveEr;
-    const LineLosses los =
-        lineLosses(2.2f, f, 0.025f, 0.25f, 6.3e7f, 5.08e-7f, 0.0007f, 0.0009f, 0.075f, eff);
+    const float eff =
+        evaluateLine(coveredLine(2.2f, 0.025f, 0.25f, 0.0007f, 0.075f), f).dispersive.effectiveEr;
+    const LineLosses los = lineLosses(
+        lossyLine(2.2f, 0.025f, 0.25f, 0.0007f, 0.075f, 0.0009f, 6.3e7f, 5.08e-7f), f, eff);
     EXPECT_GT(los.conductorDbPerInch, previous.conductorDbPerInch) << f << " GHz";
     EXPECT_GT(los.dielectricDbPerInch, previous.dielectricDbPerInch) << f << " GHz";
     EXPECT_GT(los.radiationDbPerInch, previous.radiationDbPerInch) << f << " GHz";

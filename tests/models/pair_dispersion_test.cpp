@@ -9,6 +9,7 @@
 #include "models/pair_static.h"
 #include "tests/models/pair_modes_check.h"
 #include "tests/models/reference/pair_reference.h"
+#include "tests/support/cross_sections.h"
 #include "tests/support/pair_stackups.h"
 
 namespace veltramond {
@@ -19,25 +20,21 @@ namespace {
 TEST(PairDispersionReference, AgreesWithTheDoublePrecisionTable) {
   const auto& table = reference::pairModels();
   expectModesAgreeWithTheTable(
-      [&](std::size_t i) {
-        return pairModesAt(reference::pairStackup(table, i), reference::pairStrips(table, i),
-                           table.input(i, "f"));
-      },
+      [&](std::size_t i) { return pairModesAt(reference::pair(table, i), table.input(i, "f")); },
       "_f");
 }
 
 // At zero frequency, and on an air substrate at any frequency, the static
 // values stand exactly.
 TEST(PairDispersion, KeepsTheStaticValuesWithoutDispersion) {
-  const PairStrips strips{0.02f, 0.01f};
   for (const auto& [er, f] : {std::pair{9.8f, 0.0f}, std::pair{1.0f, 30.0f}}) {
-    const PairStackup s = losslessStackup(er, 0.025f, 0.0007f);
+    const CrossSection s = pairOf(losslessStackup(er, 0.025f, 0.0007f), 0.02f, 0.01f);
     const PairModes statics{{61.0f, 6.1f}, {41.0f, 5.1f}};
-    const PairModes m = pairDispersive(s, strips, statics, f);
+    const PairModes m = pairDispersive(s, statics, f);
     EXPECT_EQ(m.even.impedanceOhm, 61.0f);
-    EXPECT_EQ(m.even.effectivePermittivity, 6.1f);
+    EXPECT_EQ(m.even.effectiveEr, 6.1f);
     EXPECT_EQ(m.odd.impedanceOhm, 41.0f);
-    EXPECT_EQ(m.odd.effectivePermittivity, 5.1f);
+    EXPECT_EQ(m.odd.effectiveEr, 5.1f);
   }
 }
 
@@ -52,9 +49,9 @@ TEST(PairDispersion, KeepsTheEvenModeImpedanceAboveTheOddInRange) {
   for (const float er : {2.2f, 6.15f, 9.8f, 12.9f, 18.0f}) {
     for (const float u : {0.1f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f}) {
       for (const float g : {0.1f, 0.5f, 1.0f, 1.5f}) {
-        const PairStackup s = losslessStackup(er, h, 0.0f);
+        const CrossSection s = pairOf(losslessStackup(er, h, 0.0f), u * h, g * h);
         for (float f = 1.0f; f <= 25.0f; f += 1.0f) {
-          const PairModes m = pairModesAt(s, {u * h, g * h}, f);
+          const PairModes m = pairModesAt(s, f);
           EXPECT_GT(m.even.impedanceOhm, m.odd.impedanceOhm)
               << "er " << er << ", W/H " << u << ", S/H " << g << ", f H " << f << " GHz mm";
         }
@@ -81,23 +78,20 @@ class PairDispersionRise : public ::testing::TestWithParam<PairCase> {};
 TEST_P(PairDispersionRise, EffectiveConstantsRiseTowardsTheSubstrate) {
   const auto c = GetParam();
   const float h = 0.025f;
-  const PairStackup s = losslessStackup(c.er, h, 0.0f);
-  const PairStrips strips{c.u * h, c.g * h};
-  const PairModes statics = pairStatic(s, strips);
+  const CrossSection s = pairOf(losslessStackup(c.er, h, 0.0f), c.u * h, c.g * h);
+  const PairModes statics = pairStatic(s);
   PairModes previous = statics;
   for (float f = 2.0f; f <= 200.0f; f += 2.0f) {
-    const PairModes m = pairDispersive(s, strips, statics, f);
-    EXPECT_GT(m.even.effectivePermittivity, previous.even.effectivePermittivity) << f << " GHz";
-    EXPECT_GT(m.odd.effectivePermittivity, previous.odd.effectivePermittivity) << f << " GHz";
-    EXPECT_LT(m.even.effectivePermittivity, c.er) << f << " GHz";
-    EXPECT_LT(m.odd.effectivePermittivity, c.er) << f << " GHz";
+    const PairModes m = pairDispersive(s, statics, f);
+    EXPECT_GT(m.even.effectiveEr, previous.even.effectiveEr) << f << " GHz";
+    EXPECT_GT(m.odd.effectiveEr, previous.odd.effectiveEr) << f << " GHz";
+    EXPECT_LT(m.even.effectiveEr, c.er) << f << " GHz";
+    EXPECT_LT(m.odd.effectiveEr, c.er) << f << " GHz";
     previous = m;
   }
-  const PairModes far = pairDispersive(s, strips, statics, 4000.0f);
-  EXPECT_LT(c.er - far.even.effectivePermittivity,
-            0.02f * (c.er - statics.even.effectivePermittivity));
-  EXPECT_LT(c.er - far.odd.effectivePermittivity,
-            0.02f * (c.er - statics.odd.effectivePermittivity));
+  const PairModes far = pairDispersive(s, statics, 4000.0f);
+  EXPECT_LT(c.er - far.even.effectiveEr, 0.02f * (c.er - statics.even.effectiveEr));
+  EXPECT_LT(c.er - far.odd.effectiveEr, 0.02f * (c.er - statics.odd.effectiveEr));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, PairDispersionRise,
@@ -119,14 +113,14 @@ TEST_P(PairDispersionWideGap, FollowsTheSingleStrip) {
   const float h = 0.02f;
   const float w = c.u * h;
   const float t = 0.0f;
-  const PairStackup s = losslessStackup(c.er, h, t);
+  const CrossSection s = losslessStackup(c.er, h, t);
   const float f = c.g;  // GHz here
-  const PairModes m = pairModesAt(s, {w, 1000.0f * h}, f);
-  const DispersiveLine single = evaluateLine(c.er, f, h, 1000.0f * h, t, w).dispersive;
+  const PairModes m = pairModesAt(pairOf(s, w, 1000.0f * h), f);
+  const DispersiveLine single = evaluateLine(coveredLine(c.er, h, 1000.0f * h, t, w), f).dispersive;
   const float eff = single.effectiveEr;
   const float zof = single.impedanceOhm;
-  EXPECT_NEAR(m.even.effectivePermittivity, eff, 1e-5f * eff);
-  EXPECT_NEAR(m.odd.effectivePermittivity, eff, 1e-5f * eff);
+  EXPECT_NEAR(m.even.effectiveEr, eff, 1e-5f * eff);
+  EXPECT_NEAR(m.odd.effectiveEr, eff, 1e-5f * eff);
   EXPECT_NEAR(m.odd.impedanceOhm, zof, 5e-5f * zof);
 }
 

@@ -36,7 +36,7 @@ const std::vector<SolvedPair>& solvedPairs() {
 PairModes ourPair(const SolvedPair& pair) {
   const float h = 1.0f;
   const float t = 0.0f;
-  return pairStatic(losslessStackup(pair.er, h, t), {pair.wOverH * h, pair.sOverH * h});
+  return pairStatic(pairOf(losslessStackup(pair.er, h, t), pair.wOverH * h, pair.sOverH * h));
 }
 
 // A row of the page's table of bands: every solved pair of one gap.

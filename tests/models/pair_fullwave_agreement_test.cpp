@@ -39,7 +39,7 @@ const std::vector<SimulatedPair>& simulatedPairs() {
 // lossless substrate, open above as the pair model is.
 PairModes ourPair(const SimulatedPair& p) {
   const float t = 0.0f;
-  return pairModesAt(losslessStackup(p.er, p.h1, t), {p.wOverH * p.h1, p.sOverH * p.h1}, p.f);
+  return pairModesAt(pairOf(losslessStackup(p.er, p.h1, t), p.wOverH * p.h1, p.sOverH * p.h1), p.f);
 }
 
 // A row of the page's table of bands: every frequency of the pair on one

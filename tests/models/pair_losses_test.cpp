@@ -8,6 +8,7 @@
 #include "models/line_losses.h"
 #include "models/pair_analysis.h"
 #include "tests/models/reference/pair_reference.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -25,10 +26,9 @@ TEST(PairLossesReference, AgreesWithTheDoublePrecisionTable) {
   ASSERT_GT(table.size(), 0u);
   reference::Worst acE, acO, adE, adO, total;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const PairStackup stackup = reference::pairStackup(table, i);
-    const PairStrips strips = reference::pairStrips(table, i);
+    const CrossSection pair = reference::pair(table, i);
     const float f = table.input(i, "f");
-    const PairLosses l = pairLosses(stackup, strips, pairModesAt(stackup, strips, f), f);
+    const PairLosses l = pairLosses(pair, pairModesAt(pair, f), f);
     const auto ref = [&](const char* column) { return table.value(i, column); };
     acE.add(l.even.conductorDbPerInch, ref("ac_e"),
             1e-5 * ref("ac_e") + kConductorUnits * ref("ac_e_unit"), i);
@@ -68,19 +68,16 @@ TEST_P(PairLossesWideGap, BothModesLoseAsTheSingleStrip) {
   const float h = 0.025f;
   const float w = c.u * h;
   const float f = 10.0f;
-  PairStackup s;
-  s.er = c.er;
-  s.heightInch = h;
-  s.thicknessInch = c.t;
-  s.lossTangent = 0.002f;
-  s.conductivitySiemensPerMetre = 5.8e7f;
-  s.roughnessMetre = 5.08e-7f;
-  const PairStrips strips{w, 1000.0f * h};
-  const PairLosses l = pairLosses(s, strips, pairModesAt(s, strips, f), f);
+  CrossSection s;
+  s.substrate = {c.er, 0.002f, h};
+  s.metal = {5.8e7f, 5.08e-7f};
+  s.strips = rectangularStrips(w, c.t, 1000.0f * h);
+  const PairLosses l = pairLosses(s, pairModesAt(s, f), f);
 
-  const float eff = evaluateLine(c.er, f, h, 1000.0f * h, c.t, w).dispersive.effectiveEr;
+  const float eff =
+      evaluateLine(coveredLine(c.er, h, 1000.0f * h, c.t, w), f).dispersive.effectiveEr;
   const LineLosses single =
-      lineLosses(c.er, f, h, 1000.0f * h, 5.8e7f, 5.08e-7f, c.t, 0.002f, w, eff);
+      lineLosses(lossyLine(c.er, h, 1000.0f * h, c.t, w, 0.002f, 5.8e7f, 5.08e-7f), f, eff);
   const float ac = single.conductorDbPerInch;
   const float ad = single.dielectricDbPerInch;
   EXPECT_NEAR(l.even.conductorDbPerInch, ac, 1e-3f * ac);
@@ -96,20 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, PairLossesWideGap,
 class PairLossesCases : public ::testing::Test {
  protected:
   PairLossesCases() {
-    stackup_.er = 4.4f;
-    stackup_.heightInch = 0.01f;
-    stackup_.thicknessInch = 0.0007f;
-    stackup_.lossTangent = 0.02f;
-    stackup_.conductivitySiemensPerMetre = 5.8e7f;
-    stackup_.roughnessMetre = 5.08e-7f;
+    pair_.substrate = {4.4f, 0.02f, 0.01f};
+    pair_.metal = {5.8e7f, 5.08e-7f};
+    pair_.strips = rectangularStrips(0.01f, 0.0007f, 0.005f);
   }
 
-  PairLosses at(float f) const {
-    return pairLosses(stackup_, strips_, pairModesAt(stackup_, strips_, f), f);
-  }
+  PairLosses at(float f) const { return pairLosses(pair_, pairModesAt(pair_, f), f); }
 
-  PairStackup stackup_;
-  PairStrips strips_{0.01f, 0.005f};
+  CrossSection pair_;
 };
 
 TEST_F(PairLossesCases, NoFrequencyNoLoss) {
@@ -122,7 +113,7 @@ TEST_F(PairLossesCases, NoFrequencyNoLoss) {
 }
 
 TEST_F(PairLossesCases, NoConductivityNoConductorLoss) {
-  stackup_.conductivitySiemensPerMetre = 0.0f;
+  pair_.metal.conductivitySPerM = 0.0f;
   const PairLosses l = at(5.0f);
   EXPECT_EQ(l.even.conductorDbPerInch, 0.0f);
   EXPECT_EQ(l.odd.conductorDbPerInch, 0.0f);
@@ -131,7 +122,7 @@ TEST_F(PairLossesCases, NoConductivityNoConductorLoss) {
 }
 
 TEST_F(PairLossesCases, AirHasNoDielectricLoss) {
-  stackup_.er = 1.0f;
+  pair_.substrate.er = 1.0f;
   const PairLosses l = at(5.0f);
   EXPECT_EQ(l.even.dielectricDbPerInch, 0.0f);
   EXPECT_EQ(l.odd.dielectricDbPerInch, 0.0f);

@@ -28,8 +28,8 @@ inline void expectModesAgreeWithTheTable(const std::function<PairModes(std::size
     };
     near(ze, m.even.impedanceOhm, "ze");
     near(zo, m.odd.impedanceOhm, "zo");
-    near(ee, m.even.effectivePermittivity, "ee");
-    near(eo, m.odd.effectivePermittivity, "eo");
+    near(ee, m.even.effectiveEr, "ee");
+    near(eo, m.odd.effectiveEr, "eo");
   }
   EXPECT_LE(ze.ratio(), 1.0) << "ze" << suffix << " " << ze.where();
   EXPECT_LE(zo.ratio(), 1.0) << "zo" << suffix << " " << zo.where();

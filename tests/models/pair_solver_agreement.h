@@ -42,10 +42,10 @@ inline void expectModesInsideBands(const PairModes& ours, const PairModes& solve
                                    const ModeBands& bands) {
   expectInside(ours.odd.impedanceOhm, solver.odd.impedanceOhm, bands.oddImpedance, "Zodd");
   expectInside(ours.even.impedanceOhm, solver.even.impedanceOhm, bands.evenImpedance, "Zeven");
-  expectInside(ours.even.effectivePermittivity, solver.even.effectivePermittivity,
-               bands.evenPermittivity, "even-mode effective dielectric constant");
-  expectInside(ours.odd.effectivePermittivity, solver.odd.effectivePermittivity,
-               bands.oddPermittivity, "odd-mode effective dielectric constant");
+  expectInside(ours.even.effectiveEr, solver.even.effectiveEr, bands.evenPermittivity,
+               "even-mode effective dielectric constant");
+  expectInside(ours.odd.effectiveEr, solver.odd.effectiveEr, bands.oddPermittivity,
+               "odd-mode effective dielectric constant");
 }
 
 }  // namespace veltramond

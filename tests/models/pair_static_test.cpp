@@ -7,6 +7,7 @@
 #include "models/static_line.h"
 #include "tests/models/pair_modes_check.h"
 #include "tests/models/reference/pair_reference.h"
+#include "tests/support/cross_sections.h"
 #include "tests/support/pair_stackups.h"
 
 namespace veltramond {
@@ -15,16 +16,13 @@ namespace {
 constexpr float kOpen = 1000.0f;  // cover heights of an open single strip
 
 PairModes staticPair(float er, float h, float t, float w, float s) {
-  return pairStatic(losslessStackup(er, h, t), {w, s});
+  return pairStatic(pairOf(losslessStackup(er, h, t), w, s));
 }
 
 TEST(PairStaticReference, AgreesWithTheDoublePrecisionTable) {
   const auto& table = reference::pairModels();
-  expectModesAgreeWithTheTable(
-      [&](std::size_t i) {
-        return pairStatic(reference::pairStackup(table, i), reference::pairStrips(table, i));
-      },
-      "");
+  expectModesAgreeWithTheTable([&](std::size_t i) { return pairStatic(reference::pair(table, i)); },
+                               "");
 }
 
 struct LineCase {
@@ -55,13 +53,13 @@ TEST_P(PairStaticWideGap, BothModesAreTheSingleStrip) {
   const float h = 0.025f;
   const float w = c.u * h;
   const PairModes m = staticPair(c.er, h, c.t, w, 1000.0f * h);
-  const StaticLine single = staticLine(c.er, h, kOpen * h, c.t, w);
+  const StaticLine single = staticLine(coveredLine(c.er, h, kOpen * h, c.t, w));
   const float zo = single.impedanceOhm;
   const float ef = single.effectiveEr;
   EXPECT_NEAR(m.even.impedanceOhm, zo, 1e-5f * zo);
   EXPECT_NEAR(m.odd.impedanceOhm, zo, odd * zo);
-  EXPECT_NEAR(m.even.effectivePermittivity, ef, 1e-5f * ef);
-  EXPECT_NEAR(m.odd.effectivePermittivity, ef, odd * ef);
+  EXPECT_NEAR(m.even.effectiveEr, ef, 1e-5f * ef);
+  EXPECT_NEAR(m.odd.effectiveEr, ef, odd * ef);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PairStaticWideGap,
@@ -81,8 +79,8 @@ TEST_P(PairStaticAir, BothEffectiveConstantsAreOne) {
   const float h = 0.025f;
   for (const float g : {0.05f, 0.3f, 1.0f, 4.0f, 20.0f}) {
     const PairModes m = staticPair(1.0f, h, c.t, c.u * h, g * h);
-    EXPECT_EQ(m.even.effectivePermittivity, 1.0f) << "S/H " << g;
-    EXPECT_EQ(m.odd.effectivePermittivity, 1.0f) << "S/H " << g;
+    EXPECT_EQ(m.even.effectiveEr, 1.0f) << "S/H " << g;
+    EXPECT_EQ(m.odd.effectiveEr, 1.0f) << "S/H " << g;
   }
 }
 
@@ -125,8 +123,8 @@ TEST(PairStaticThickness, VanishingThicknessJoinsTheThinStrips) {
     const PairModes barely = staticPair(6.15f, 0.025f, 1e-10f, 0.025f, g * 0.025f);
     EXPECT_NEAR(barely.even.impedanceOhm, thin.even.impedanceOhm, 1e-4f * thin.even.impedanceOhm);
     EXPECT_NEAR(barely.odd.impedanceOhm, thin.odd.impedanceOhm, 1e-4f * thin.odd.impedanceOhm);
-    EXPECT_NEAR(barely.even.effectivePermittivity, thin.even.effectivePermittivity, 1e-5f);
-    EXPECT_NEAR(barely.odd.effectivePermittivity, thin.odd.effectivePermittivity, 1e-5f);
+    EXPECT_NEAR(barely.even.effectiveEr, thin.even.effectiveEr, 1e-5f);
+    EXPECT_NEAR(barely.odd.effectiveEr, thin.odd.effectiveEr, 1e-5f);
   }
 }
 
@@ -138,8 +136,8 @@ TEST(PairStaticThickness, ThickerStripsLowerBothModes) {
   const PairModes thick = staticPair(9.8f, h, 0.0028f, h, 0.5f * h);
   EXPECT_LT(thick.even.impedanceOhm, thin.even.impedanceOhm);
   EXPECT_LT(thick.odd.impedanceOhm, thin.odd.impedanceOhm);
-  EXPECT_LT(thick.even.effectivePermittivity, thin.even.effectivePermittivity);
-  EXPECT_LT(thick.odd.effectivePermittivity, thin.odd.effectivePermittivity);
+  EXPECT_LT(thick.even.effectiveEr, thin.even.effectiveEr);
+  EXPECT_LT(thick.odd.effectiveEr, thin.odd.effectiveEr);
 }
 
 }  // namespace

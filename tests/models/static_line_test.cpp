@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/models/reference/reference_table.h"
+#include "tests/support/cross_sections.h"
 
 namespace veltramond {
 namespace {
@@ -25,8 +26,9 @@ TEST(StaticLineReference, AgreesWithTheDoublePrecisionTable) {
   ASSERT_GT(table.size(), 0u);
   reference::Worst ef, u, weff, zo, zoa;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const StaticLine m = staticLine(table.input(i, "er"), table.input(i, "h1"),
-                                    table.input(i, "h2"), table.input(i, "t"), table.input(i, "w"));
+    const StaticLine m =
+        staticLine(coveredLine(table.input(i, "er"), table.input(i, "h1"), table.input(i, "h2"),
+                               table.input(i, "t"), table.input(i, "w")));
     const auto near = [&](reference::Worst& worst, float got, const char* column) {
       const double ref = table.value(i, column);
       worst.add(got, ref, 1e-5 * std::fabs(ref), i);
@@ -47,15 +49,15 @@ TEST(StaticLineReference, AgreesWithTheDoublePrecisionTable) {
 // A zero-thickness strip of W/H = 1 on alumina (Er = 9.8) without a cover is
 // the textbook line of about 49.3 ohm with an effective Er of about 6.58.
 TEST(StaticLinePhysics, AluminaStripOfUnitWidth) {
-  const StaticLine m = staticLine(9.8f, 0.025f, 5.0f, 0.0f, 0.025f);
+  const StaticLine m = staticLine(coveredLine(9.8f, 0.025f, 5.0f, 0.0f, 0.025f));
   EXPECT_NEAR(m.impedanceOhm, 49.3f, 0.05f);
   EXPECT_NEAR(m.effectiveEr, 6.58f, 0.005f);
 }
 
 // The cover only enters the zero-thickness formulas.
 TEST(StaticLinePath, ZeroThicknessFeelsTheCover) {
-  const StaticLine near = staticLine(4.5f, 0.025f, 0.05f, 0.0f, 0.05f);
-  const StaticLine far = staticLine(4.5f, 0.025f, 25.0f, 0.0f, 0.05f);
+  const StaticLine near = staticLine(coveredLine(4.5f, 0.025f, 0.05f, 0.0f, 0.05f));
+  const StaticLine far = staticLine(coveredLine(4.5f, 0.025f, 25.0f, 0.0f, 0.05f));
   EXPECT_LT(near.impedanceOhm, 0.97f * far.impedanceOhm);
   EXPECT_LT(near.effectiveEr, far.effectiveEr);
   EXPECT_EQ(near.effectiveWidthInch, 0.05f);
@@ -66,8 +68,8 @@ class StaticLineThickPath : public ::testing::TestWithParam<float> {};
 
 TEST_P(StaticLineThickPath, AnyThicknessIgnoresTheCover) {
   const float t = GetParam();
-  const StaticLine near = staticLine(4.5f, 0.025f, 0.025f, t, 0.05f);
-  const StaticLine far = staticLine(4.5f, 0.025f, 25.0f, t, 0.05f);
+  const StaticLine near = staticLine(coveredLine(4.5f, 0.025f, 0.025f, t, 0.05f));
+  const StaticLine far = staticLine(coveredLine(4.5f, 0.025f, 25.0f, t, 0.05f));
   expectSameBits(near, far);
   EXPECT_GT(near.effectiveWidthInch, 0.05f);  // widened for the thickness
 }
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Thicknesses, StaticLineThickPath,
 // air above the strip counted: the filling correction tanh(0) is 0 and the
 // effective Er is the mean of substrate and air.
 TEST(StaticLineCover, CoverOnTheSubstrateGivesTheMeanDielectricConstant) {
-  const StaticLine m = staticLine(9.8f, 0.025f, 0.025f, 0.0f, 0.025f);
+  const StaticLine m = staticLine(coveredLine(9.8f, 0.025f, 0.025f, 0.0f, 0.025f));
   EXPECT_NEAR(m.effectiveEr, 5.4f, 1e-5f);
 }
 
@@ -89,9 +91,9 @@ TEST(StaticLineCover, CoverOnTheSubstrateGivesTheMeanDielectricConstant) {
 TEST(StaticLineCover, CorrectionUpToARatioOfExactlyOneHundred) {
   const float h1 = 0.125f;
   const float w = 20.0f * h1;
-  const StaticLine at = staticLine(2.2f, h1, 12.5f, 0.0f, w);
-  const StaticLine above = staticLine(2.2f, h1, std::nextafter(12.5f, 13.0f), 0.0f, w);
-  const StaticLine open = staticLine(2.2f, h1, 1.0e4f, 0.0f, w);
+  const StaticLine at = staticLine(coveredLine(2.2f, h1, 12.5f, 0.0f, w));
+  const StaticLine above = staticLine(coveredLine(2.2f, h1, std::nextafter(12.5f, 13.0f), 0.0f, w));
+  const StaticLine open = staticLine(coveredLine(2.2f, h1, 1.0e4f, 0.0f, w));
   expectSameBits(above, open);
   const double ap = 1.192 + 0.706 * std::sqrt(101.0) - 1.389 / 101.0;
   const double dzo = 270.0 * (1.0 - std::tanh(ap)) * 1.0109;
@@ -113,8 +115,8 @@ TEST_P(StaticLineCoverCorrection, LowersTheAirLineImpedanceByPQ) {
   const float h1 = 0.125f;
   const float h2 = 0.375f;  // r = 3
   const float w = c.widthOverH1 * h1;
-  const StaticLine covered = staticLine(3.0f, h1, h2, 0.0f, w);
-  const StaticLine open = staticLine(3.0f, h1, 1.0e4f, 0.0f, w);
+  const StaticLine covered = staticLine(coveredLine(3.0f, h1, h2, 0.0f, w));
+  const StaticLine open = staticLine(coveredLine(3.0f, h1, 1.0e4f, 0.0f, w));
   const double r = 3.0;
   const double u = covered.widthOverH1;
   const double ap = 1.192 + 0.706 * std::sqrt(1.0 + r) - 1.389 / (1.0 + r);
@@ -141,7 +143,7 @@ class StaticLineAir : public ::testing::TestWithParam<AirCase> {};
 // With air in place of the substrate the line is its own air line.
 TEST_P(StaticLineAir, EffectiveConstantIsOneAndImpedanceTheAirLine) {
   const auto c = GetParam();
-  const StaticLine m = staticLine(1.0f, 0.025f, c.h2, c.t, c.w);
+  const StaticLine m = staticLine(coveredLine(1.0f, 0.025f, c.h2, c.t, c.w));
   EXPECT_EQ(m.effectiveEr, 1.0f);
   EXPECT_EQ(m.impedanceOhm, m.airImpedanceOhm);
 }
@@ -162,7 +164,7 @@ class StaticLineOpenAir : public ::testing::TestWithParam<OpenAirCase> {};
 // For a narrow strip the exponent of F is below -44 and F is exactly 6.
 TEST_P(StaticLineOpenAir, ImpedanceFollowsTheWidthFunction) {
   const auto c = GetParam();
-  const StaticLine m = staticLine(1.0f, 0.125f, 1.0e4f, 0.0f, c.widthOverH1 * 0.125f);
+  const StaticLine m = staticLine(coveredLine(1.0f, 0.125f, 1.0e4f, 0.0f, c.widthOverH1 * 0.125f));
   const double u = c.widthOverH1;
   const double z =
       kEta / (2.0 * kPi) * std::log(c.widthFunction / u + std::sqrt(1.0 + 4.0 / (u * u)));

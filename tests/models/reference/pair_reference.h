@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "models/pair_geometry.h"
+#include "models/cross_section.h"
 #include "tests/models/reference/reference_table.h"
 
 namespace veltramond::reference {
@@ -14,19 +14,15 @@ inline const Table& pairModels() {
   return table;
 }
 
-inline PairStackup pairStackup(const Table& table, std::size_t row) {
-  PairStackup s;
-  s.er = table.input(row, "er");
-  s.heightInch = table.input(row, "h");
-  s.thicknessInch = table.input(row, "t");
-  s.lossTangent = table.input(row, "tand");
-  s.conductivitySiemensPerMetre = table.input(row, "cond");
-  s.roughnessMetre = table.input(row, "rough");
-  return s;
-}
-
-inline PairStrips pairStrips(const Table& table, std::size_t row) {
-  return {table.input(row, "w"), table.input(row, "s")};
+inline CrossSection pair(const Table& table, std::size_t row) {
+  CrossSection p;
+  p.substrate.er = table.input(row, "er");
+  p.substrate.heightInch = table.input(row, "h");
+  p.substrate.lossTangent = table.input(row, "tand");
+  p.metal.conductivitySPerM = table.input(row, "cond");
+  p.metal.roughnessM = table.input(row, "rough");
+  p.strips = rectangularStrips(table.input(row, "w"), table.input(row, "t"), table.input(row, "s"));
+  return p;
 }
 
 }  // namespace veltramond::reference

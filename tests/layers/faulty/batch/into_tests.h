@@ -1,0 +1,1 @@
+#include "tests/temp_dir.h"

@@ -1,0 +1,1 @@
+#include "../design/line_design.h"

@@ -1,0 +1,1 @@
+// A folder of the tree that is no layer: no layer may include from it.

@@ -1,0 +1,1 @@
+#include "models/static_line.h"

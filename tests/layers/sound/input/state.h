@@ -1,0 +1,4 @@
+#include "design/entry_limits.h"
+#include "input/blank_text.h"
+#include "solver/field.h"
+#include "text/console.h"

@@ -1,0 +1,4 @@
+#include <optional>
+
+#include "models/cross_section.h"
+#include "whole_powers.h"

@@ -1,0 +1,4 @@
+#include <Eigen/Dense>
+
+#include "models/cross_section.h"
+#include "solver/mesh.h"
