@@ -31,14 +31,14 @@ void runReport(State& st, Console& con, StorageFile& storage) {
   }
 
   con.setMirror(stored);
-  switch (st.selections.iop) {
-    case 2:
+  switch (st.selections.option) {
+    case ReportOption::sensitivity:
       sensitivityReport(st, con, st.selections.fdef);
       break;
-    case 3:
+    case ReportOption::frequency:
       frequencyReport(st, con, st.ranges.wdef);
       break;
-    default:
+    case ReportOption::impedance:
       impedanceReport(st, con, st.selections.fdef);
       break;
   }
@@ -53,17 +53,22 @@ void runReport(State& st, Console& con, StorageFile& storage) {
 }
 
 void mainLoop(State& st, Console& con, StorageFile& storage, const RunEnv& env) {
-  st.selections.isel = 0;
-  st.selections.ifunc = 2;
+  st.selections.next = NextPass::first;
+  st.selections.function = ProgramFunction::synthesis;
   for (;;) {
     msinput(st, con, env);
-    if (st.selections.isel == -1) return;
+    if (st.selections.next == NextPass::end) return;
     runReport(st, con, storage);
     printOperationMenu(con);
-    const float sel = con.readNumber();
-    st.selections.isel = menuChoice(sel);
-    if (st.selections.isel <= 0) st.selections.isel = 3;
-    if (st.selections.isel > 2) return;
+    // 1: a new option, 2: a new design; anything else (3, the default) exits
+    const int choice = menuChoice(con.readNumber());
+    if (choice == 1) {
+      st.selections.next = NextPass::newOption;
+    } else if (choice == 2) {
+      st.selections.next = NextPass::newDesign;
+    } else {
+      return;
+    }
   }
 }
 

@@ -34,7 +34,7 @@ void printDesignLines(Console& con, const State& st, bool synthesis) {
   con.reportLine(titleLine(st, synthesis));
   con.reportLine(underlineLine(st, synthesis));
   con.reportLine("        Er =" + fixed(st.line.er, 6, 2) + "                   (OPTION " +
-                 intField(st.selections.iop, 1) +
+                 intField(static_cast<int>(st.selections.option), 1) +
                  ")            DLTAN =" + fixed(st.line.lossTangent, 7, 4));
 }
 
@@ -58,7 +58,7 @@ std::vector<std::string> reportHeader(const RunDate& date) {
 void printParameterBlock(Console& con, const State& st, float f) {
   con.reportLine("        F  =" + fixed(f, 6, 2) + " GHz                                         " +
                  thicknessField(st));
-  printDesignLines(con, st, st.selections.ifunc == 2);
+  printDesignLines(con, st, st.selections.function == ProgramFunction::synthesis);
 }
 
 void printShortParameterBlock(Console& con, const State& st) {

@@ -13,7 +13,7 @@ namespace veltramond {
 
 std::vector<std::string> reportHeader(const RunDate& date);
 
-// ANALYSIS (ifunc 1) or SYNTHESIS (ifunc 2) parameter block at frequency f.
+// The ANALYSIS or SYNTHESIS parameter block at frequency f.
 void printParameterBlock(Console& con, const State& st, float f);
 // The block of the frequency report: no frequency line.
 void printShortParameterBlock(Console& con, const State& st);

@@ -44,7 +44,7 @@ void printRow(Console& con, const Sensitivities& s, const LineEvaluation& nomina
 
 void sensitivityReport(const State& st, Console& con, float f) {
   const CrossSection line = designLine(st.line);
-  const bool synthesis = st.selections.ifunc == 2;
+  const bool synthesis = st.selections.function == ProgramFunction::synthesis;
   printParameterBlock(con, st, f);
   printHeadings(con);
   for (int row = 0; row <= st.selections.l; ++row) {

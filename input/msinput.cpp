@@ -13,9 +13,9 @@ namespace {
 // The defaults file, the clock and the banner; false when the defaults file
 // is faulty (the run then ends).
 bool firstCall(State& st, Console& con, const RunEnv& env) {
-  st.selections.isel = 0;
+  st.selections.next = NextPass::first;
   st.selections.istore = 0;
-  st.selections.ifunc = 2;
+  st.selections.function = ProgramFunction::synthesis;
   if (!readDefaultsFile(st, con, env)) return false;
   st.date = env.clock;
   showBanner(con, st.date);
@@ -24,20 +24,20 @@ bool firstCall(State& st, Console& con, const RunEnv& env) {
 
 void newDesign(State& st, Console& con) {
   showBanner(con, st.date);
-  st.selections.ifunc = 2;
+  st.selections.function = ProgramFunction::synthesis;
 }
 
 }  // namespace
 
 void msinput(State& st, Console& con, const RunEnv& env) {
-  if (st.selections.isel == 1) {
+  if (st.selections.next == NextPass::newOption) {
     optionsDialog(st, con);
     return;
   }
-  if (st.selections.isel == 2) {
+  if (st.selections.next == NextPass::newDesign) {
     newDesign(st, con);
   } else if (!firstCall(st, con, env)) {
-    st.selections.isel = -1;
+    st.selections.next = NextPass::end;
     return;
   }
   programFunctionMenu(st.selections, con);

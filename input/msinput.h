@@ -8,9 +8,9 @@
 
 namespace veltramond {
 
-// Entry chosen by st.selections.isel: 1 = new option, 2 = new design, any other
-// value = first call of the run. Returns with isel = -1 when the defaults
-// file is faulty; a missing defaults file ends the run (RunStop).
+// Entry chosen by st.selections.next: a new option, a new design, or else the
+// first call of the run. Returns with next = NextPass::end when the
+// defaults file is faulty; a missing defaults file ends the run (RunStop).
 void msinput(State& st, Console& con, const RunEnv& env);
 
 }  // namespace veltramond

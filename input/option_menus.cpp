@@ -12,9 +12,9 @@ void analysisOptionMenu(Selections& selections, Console& con) {
   con.line("          *3: Frequency Analysis of Microstrip line (Default).");
   con.prompt("      Analysis OPTION selected = ");
   const int choice = menuChoice(con.readNumber());
-  selections.iop = 3;
-  if (choice > 0) selections.iop = choice;
-  if (selections.iop > 3) selections.iop = 3;
+  selections.option = ReportOption::frequency;
+  if (choice == 1) selections.option = ReportOption::impedance;
+  if (choice == 2) selections.option = ReportOption::sensitivity;
 }
 
 void synthesisOptionMenu(Selections& selections, Console& con) {
@@ -24,10 +24,9 @@ void synthesisOptionMenu(Selections& selections, Console& con) {
   con.line("          2: Strip Width Synthesis with Sensitivity Analysis.");
   con.prompt("      Synthesis OPTION Selected = ");
   const int choice = menuChoice(con.readNumber());
-  selections.iop = 1;
-  if (choice > 0) selections.iop = choice;
   // Beyond the menu means the default, not the last entry.
-  if (selections.iop > 2) selections.iop = 1;
+  selections.option = ReportOption::impedance;
+  if (choice == 2) selections.option = ReportOption::sensitivity;
 }
 
 namespace {

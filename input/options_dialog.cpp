@@ -11,7 +11,7 @@ namespace {
 void synthesisQuestions(State& st, Console& con) {
   impedanceRange(st, con);
   synthesisOptionMenu(st.selections, con);
-  if (st.selections.iop == 1) {
+  if (st.selections.option == ReportOption::impedance) {
     dispersionFrequency(st, con);
   } else {
     sensitivityFrequency(st, con);
@@ -20,16 +20,16 @@ void synthesisQuestions(State& st, Console& con) {
 
 void analysisQuestions(State& st, Console& con) {
   analysisOptionMenu(st.selections, con);
-  switch (st.selections.iop) {
-    case 1:
+  switch (st.selections.option) {
+    case ReportOption::impedance:
       dispersionFrequency(st, con);
       widthRange(st, con);
       break;
-    case 2:
+    case ReportOption::sensitivity:
       widthRange(st, con);
       sensitivityFrequency(st, con);
       break;
-    default:
+    case ReportOption::frequency:
       proposedWidths(st, con, frequencyRange(st, con));
       break;
   }
@@ -38,7 +38,7 @@ void analysisQuestions(State& st, Console& con) {
 }  // namespace
 
 void optionsDialog(State& st, Console& con) {
-  if (st.selections.ifunc == 2) {
+  if (st.selections.function == ProgramFunction::synthesis) {
     synthesisQuestions(st, con);
   } else {
     analysisQuestions(st, con);

@@ -19,8 +19,8 @@ void programFunctionMenu(Selections& selections, Console& con) {
   con.line("                - Strip Width Synthesis with Sensitivity Analysis.");
   con.prompt("      Program FUNCTION selected = ");
   const int choice = menuChoice(con.readNumber());
-  if (choice > 0) selections.ifunc = choice;
-  if (selections.ifunc > 2) selections.ifunc = 2;
+  if (choice == 1) selections.function = ProgramFunction::analysis;
+  if (choice >= 2) selections.function = ProgramFunction::synthesis;
 }
 
 }  // namespace veltramond

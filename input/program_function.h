@@ -6,8 +6,9 @@
 
 namespace veltramond {
 
-// Shows the description and the function menu; ifunc keeps its value (2 on
-// entry) unless the choice is above 0, and is held to at most 2.
+// Shows the description and the function menu. A choice of 1 selects
+// ANALYSIS, one of 2 or above SYNTHESIS; 0 or below (a blank answer) keeps
+// the function as it was (SYNTHESIS on entry).
 void programFunctionMenu(Selections& selections, Console& con);
 
 }  // namespace veltramond

@@ -10,14 +10,36 @@
 
 namespace veltramond {
 
+// The program function, by its number in the function menu.
+enum class ProgramFunction {
+  analysis = 1,   // impedance ANALYSIS of given strip widths
+  synthesis = 2,  // strip-width SYNTHESIS for given impedances
+};
+
+// The report, by its OPTION number, which the reports print. SYNTHESIS
+// offers the first two.
+enum class ReportOption {
+  impedance = 1,    // impedance, dispersion and losses versus width
+  sensitivity = 2,  // sensitivities versus width
+  frequency = 3,    // one width swept in frequency (ANALYSIS only)
+};
+
+// What the next pass of the input routine does.
+enum class NextPass {
+  first,      // the run's first: the defaults file, then a whole design
+  newOption,  // a new option for the same line
+  newDesign,  // a new line
+  end,        // the defaults file is faulty: the run ends
+};
+
 // Selections of the current report.
 struct Selections {
-  int ifunc = 0;   // 1 = impedance ANALYSIS, 2 = strip-width SYNTHESIS
-  int iop = 0;     // option within the function
-  int isel = 0;    // next operation: 0 first pass, 1 new option, 2 new design, -1 end
-  int l = 0;       // number of steps of the sweep (l + 1 rows)
-  float fdef = 0;  // design frequency, GHz
-  int istore = 0;  // 1 = mirror the report into the storage file
+  ProgramFunction function = ProgramFunction::synthesis;
+  ReportOption option = ReportOption::impedance;  // within the function
+  NextPass next = NextPass::first;
+  int l = 0;                        // number of steps of the sweep (l + 1 rows)
+  float fdef = 0;                   // design frequency, GHz
+  int istore = 0;                   // 1 = mirror the report into the storage file
   float resistivityMicroOhmCm = 0;  // as the report shows the conductor
 };
 

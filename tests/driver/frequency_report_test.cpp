@@ -27,8 +27,8 @@ class FrequencyReportTest : public ::testing::Test {
 };
 
 TEST_F(FrequencyReportTest, AStartAtZeroShowsTheStaticLineWithoutLosses) {
-  st.selections.ifunc = 1;
-  st.selections.iop = 3;
+  st.selections.function = ProgramFunction::analysis;
+  st.selections.option = ReportOption::frequency;
   st.line.t = 0.0f;
   st.line.conductivitySPerM = 0.0f;
   st.line.lossTangent = 0.0f;
@@ -46,8 +46,8 @@ TEST_F(FrequencyReportTest, AStartAtZeroShowsTheStaticLineWithoutLosses) {
 }
 
 TEST_F(FrequencyReportTest, TheWidthLineAndTheCutoffLinesFrameTheRows) {
-  st.selections.ifunc = 1;
-  st.selections.iop = 3;
+  st.selections.function = ProgramFunction::analysis;
+  st.selections.option = ReportOption::frequency;
   st.line.h1 = 0.005f;  // a thin substrate: the TE cutoff is capped
   st.line.h2 = 0.05f;
   st.line.t = 0.0007f;

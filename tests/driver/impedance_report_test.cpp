@@ -21,8 +21,8 @@ using testing::runReport;
 
 TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 1;
-  st.selections.iop = 1;
+  st.selections.function = ProgramFunction::analysis;
+  st.selections.option = ReportOption::impedance;
   st.selections.l = 3;
   st.line.wmin = 0.0001f;
   st.ranges.wstep = 0.01f;
@@ -37,8 +37,8 @@ TEST(ImpedanceReport, AnAnalysisWidthBelowTheLimitPrintsItsRowThenTheStopMessage
 
 TEST(ImpedanceReport, AFailedSynthesisEndsTheTableWithoutARowOrStopMessage) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 2;
-  st.selections.iop = 1;
+  st.selections.function = ProgramFunction::synthesis;
+  st.selections.option = ReportOption::impedance;
   st.selections.l = 2;
   st.ranges.zmin = 200.0f;  // needs a strip far narrower than 0.0009 inch
   st.ranges.zstep = 5.0f;
@@ -52,7 +52,7 @@ TEST(ImpedanceReport, AFailedSynthesisEndsTheTableWithoutARowOrStopMessage) {
 
 TEST(ImpedanceReport, TheFailureMessageStaysOutOfTheStorageFile) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 2;
+  st.selections.function = ProgramFunction::synthesis;
   st.selections.l = 0;
   st.ranges.zmin = 200.0f;
   st.ranges.zstep = 5.0f;

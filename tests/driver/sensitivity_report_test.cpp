@@ -61,8 +61,8 @@ void expectTable(const std::string& got, const std::string& want) {
 
 TEST(SensitivityReport, AnalysisOfAZeroThicknessStripUnderANearCover) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 1;
-  st.selections.iop = 2;
+  st.selections.function = ProgramFunction::analysis;
+  st.selections.option = ReportOption::sensitivity;
   st.selections.l = 9;
   st.line.h1 = 0.025f;
   st.line.h2 = 0.1f;
@@ -80,8 +80,8 @@ TEST(SensitivityReport, AnalysisOfAZeroThicknessStripUnderANearCover) {
 
 TEST(SensitivityReport, SynthesisOfAOneOunceStripShowsTheTargetImpedances) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 2;
-  st.selections.iop = 2;
+  st.selections.function = ProgramFunction::synthesis;
+  st.selections.option = ReportOption::sensitivity;
   st.selections.l = 7;
   st.line.er = 2.2f;
   st.line.h1 = 0.031f;
@@ -95,8 +95,8 @@ TEST(SensitivityReport, SynthesisOfAOneOunceStripShowsTheTargetImpedances) {
 
 TEST(SensitivityReport, AFailedSynthesisBelowTheLimitShowsTheStopMessageAfterTheFailure) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 2;
-  st.selections.iop = 2;
+  st.selections.function = ProgramFunction::synthesis;
+  st.selections.option = ReportOption::sensitivity;
   st.selections.l = 2;
   st.ranges.zmin = 200.0f;
   st.ranges.zstep = 5.0f;
@@ -111,8 +111,8 @@ TEST(SensitivityReport, AFailedSynthesisBelowTheLimitShowsTheStopMessageAfterThe
 
 TEST(SensitivityReport, AFailedSynthesisAboveTheLimitEndsWithoutTheStopMessage) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 2;
-  st.selections.iop = 2;
+  st.selections.function = ProgramFunction::synthesis;
+  st.selections.option = ReportOption::sensitivity;
   st.selections.l = 2;
   // Wheeler's estimate for 160 ohms here is about 0.00067 inch: below the
   // realizable 0.0009, above the 0.0005 of the stop message.
@@ -126,8 +126,8 @@ TEST(SensitivityReport, AFailedSynthesisAboveTheLimitEndsWithoutTheStopMessage) 
 
 TEST(SensitivityReport, AnAnalysisNeverStopsForNarrowWidths) {
   State st = copperOnAlumina();
-  st.selections.ifunc = 1;
-  st.selections.iop = 2;
+  st.selections.function = ProgramFunction::analysis;
+  st.selections.option = ReportOption::sensitivity;
   st.selections.l = 2;
   st.line.wmin = 0.0001f;
   st.ranges.wstep = 0.0001f;

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConductorMenus, ZeroThicknessSkipsTheConductorMenusAndClearsTheirData) {
   dialog({});
   ASSERT_NE(st.line.conductivitySPerM, 0.0f);
-  const std::string out = dialog({"", "", "", "", "", "0.4"}, 2);
+  const std::string out = dialog({"", "", "", "", "", "0.4"}, NextPass::newDesign);
   EXPECT_EQ(occurrences(out, "Conductivity of Metal"), 0);
   EXPECT_EQ(occurrences(out, "RMS Surface Roughness"), 0);
   EXPECT_EQ(between(out, kThicknessMenu, "Please"), kThicknessMenu + kNextPart.substr(0, 8));

@@ -324,9 +324,9 @@ TEST_F(DefaultsFileTest, UnopenableFileStopsTheRunWithTheSystemsReason) {
 
 TEST_F(DefaultsFileTest, FaultyFileEndsTheInputRoutineWithoutBanner) {
   writeDefaults(joined(defaultsWith({{8, "0.04"}})));
-  const std::string out = dialog({""}, 0, 0);
+  const std::string out = dialog({""}, NextPass::first, 0);
   EXPECT_EQ(out, errorMessage(8));
-  EXPECT_EQ(st.selections.isel, -1);
+  EXPECT_EQ(st.selections.next, NextPass::end);
   EXPECT_EQ(st.date.year, 0) << "the clock is read only after the defaults file";
 }
 

@@ -69,15 +69,16 @@ class DialogTest : public ::testing::Test {
     out << bytes;
   }
 
-  // One call of msinput with st.selections.isel = `isel`; the answers are typed one
+  // One call of msinput with st.selections.next = `next`; the answers are typed one
   // a line and followed by `blankLines` empty answers, so that every prompt
   // after the ones of interest takes its default. Returns the console bytes.
-  std::string dialog(const std::vector<std::string>& answers, int isel = 0, int blankLines = 40) {
+  std::string dialog(const std::vector<std::string>& answers, NextPass next = NextPass::first,
+                     int blankLines = 40) {
     in.clear();
     in.str(joined(answers) + std::string(static_cast<std::size_t>(blankLines), '\n'));
     std::ostringstream out;
     Console con(in, out);
-    st.selections.isel = isel;
+    st.selections.next = next;
     msinput(st, con, env);
     return out.str();
   }

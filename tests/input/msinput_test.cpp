@@ -42,9 +42,9 @@ TEST_F(MsinputTest, FirstCallShowsBannerDescriptionAndFunctionMenu) {
   const std::string out = dialog({});
   EXPECT_EQ(out.substr(0, out.find(kH1Prompt) + kH1Prompt.size()),
             banner(" 7/ 4/2024") + kDescriptionAndFunctionMenu);
-  EXPECT_EQ(st.selections.isel, 0);
+  EXPECT_EQ(st.selections.next, NextPass::first);
   EXPECT_EQ(st.selections.istore, 0);
-  EXPECT_EQ(st.selections.ifunc, 2);
+  EXPECT_EQ(st.selections.function, ProgramFunction::synthesis);
   EXPECT_EQ(st.date.year, 2024);
   EXPECT_EQ(st.date.month, 7);
   EXPECT_EQ(st.date.day, 4);
@@ -61,31 +61,32 @@ TEST_F(MsinputTest, BannerShowsTwoDigitDateFields) {
 
 TEST_F(MsinputTest, NewDesignShowsTheStoredDateAndDoesNotReadTheDefaultsAgain) {
   dialog({"1", "0.1"});
-  ASSERT_EQ(st.selections.ifunc, 1);
+  ASSERT_EQ(st.selections.function, ProgramFunction::analysis);
   ASSERT_EQ(st.line.h1, 0.1f);
 
   fs::remove(env.dir / "Veltramond.DEF");
   env.clock = RunDate{7, 5, 2024, 0, 0, 1};  // after midnight
-  const std::string out = dialog({}, 2);
+  const std::string out = dialog({}, NextPass::newDesign);
   EXPECT_EQ(out.substr(0, out.find(kH1Prompt) + kH1Prompt.size()),
             banner(" 7/ 4/2024") + kDescriptionAndFunctionMenu);
-  EXPECT_EQ(st.selections.isel, 2);
-  EXPECT_EQ(st.selections.ifunc, 2) << "a blank answer selects SYNTHESIS again";
+  EXPECT_EQ(st.selections.next, NextPass::newDesign);
+  EXPECT_EQ(st.selections.function, ProgramFunction::synthesis)
+      << "a blank answer selects SYNTHESIS again";
   EXPECT_EQ(st.line.h1, 0.05f) << "a blank answer takes the file's value, not the last answer";
   EXPECT_EQ(st.date.day, 4);
 }
 
 TEST_F(MsinputTest, NewOptionKeepsTheDesignAndAsksTheOptionMenuFirst) {
   dialog({"1", "0.1", "0.3", "2.2", "0.002", "3", "1", "2", "1", "5", "0.02", "0.06", "0.02"});
-  ASSERT_EQ(st.selections.iop, 1);
+  ASSERT_EQ(st.selections.option, ReportOption::impedance);
 
-  const std::string out = dialog({"2", "0.01", "0.03", "0.01", "7"}, 1);
+  const std::string out = dialog({"2", "0.01", "0.03", "0.01", "7"}, NextPass::newOption);
   const std::string menu = "\r\n      Please select one of the following Analysis OPTIONS:\r\n";
   EXPECT_EQ(out.substr(0, menu.size()), menu);
   EXPECT_EQ(occurrences(out, "DIMENSIONAL"), 0);
-  EXPECT_EQ(st.selections.isel, 1);
-  EXPECT_EQ(st.selections.ifunc, 1);
-  EXPECT_EQ(st.selections.iop, 2);
+  EXPECT_EQ(st.selections.next, NextPass::newOption);
+  EXPECT_EQ(st.selections.function, ProgramFunction::analysis);
+  EXPECT_EQ(st.selections.option, ReportOption::sensitivity);
   EXPECT_EQ(st.line.h1, 0.1f);
   EXPECT_EQ(st.line.h2, 0.3f);
   EXPECT_EQ(st.line.er, 2.2f);
@@ -100,18 +101,18 @@ TEST_F(MsinputTest, NewOptionKeepsTheDesignAndAsksTheOptionMenuFirst) {
 
 TEST_F(MsinputTest, NewOptionOfSynthesisAsksTheImpedanceRangeAgain) {
   dialog({});
-  ASSERT_EQ(st.selections.ifunc, 2);
-  const std::string out = dialog({"30", "", "", "2"}, 1);
+  ASSERT_EQ(st.selections.function, ProgramFunction::synthesis);
+  const std::string out = dialog({"30", "", "", "2"}, NextPass::newOption);
   const std::string range = "\r\n      Please enter range of Impedances for SYNTHESIS :\r\n";
   EXPECT_EQ(out.substr(0, range.size()), range);
   EXPECT_NE(out.find("Synthesis OPTION Selected = "), std::string::npos);
   EXPECT_EQ(st.ranges.zmin, 30.0f);
-  EXPECT_EQ(st.selections.iop, 2);
+  EXPECT_EQ(st.selections.option, ReportOption::sensitivity);
 }
 
 struct FunctionCase {
   std::string answer;
-  int ifunc;
+  int functionNumber;  // in the function menu
 };
 
 void PrintTo(const FunctionCase& c, std::ostream* os) {
@@ -122,7 +123,7 @@ class FunctionMenu : public DialogTest, public ::testing::WithParamInterface<Fun
 
 TEST_P(FunctionMenu, SelectsTheFunction) {
   dialog({GetParam().answer});
-  EXPECT_EQ(st.selections.ifunc, GetParam().ifunc);
+  EXPECT_EQ(static_cast<int>(st.selections.function), GetParam().functionNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FunctionMenu,
@@ -134,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, FunctionMenu,
 
 TEST_F(MsinputTest, NewDesignAfterAnalysisOffersSynthesisAsDefault) {
   dialog({"1"});
-  ASSERT_EQ(st.selections.ifunc, 1);
-  dialog({"-3"}, 2);
-  EXPECT_EQ(st.selections.ifunc, 2);
+  ASSERT_EQ(st.selections.function, ProgramFunction::analysis);
+  dialog({"-3"}, NextPass::newDesign);
+  EXPECT_EQ(st.selections.function, ProgramFunction::synthesis);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(OptionsDialog, SynthesisAsksImpedancesThenOptionThenFrequency) {
 
 struct MenuCase {
   std::string answer;
-  int iop;
+  int optionNumber;  // the OPTION number the reports print
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) {
@@ -54,7 +54,7 @@ class AnalysisOption : public DialogTest, public ::testing::WithParamInterface<M
 
 TEST_P(AnalysisOption, SelectsTheOption) {
   dialog(kAnalysis + Answers{GetParam().answer});
-  EXPECT_EQ(st.selections.iop, GetParam().iop);
+  EXPECT_EQ(static_cast<int>(st.selections.option), GetParam().optionNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnalysisOption,
@@ -66,7 +66,7 @@ class SynthesisOption : public DialogTest, public ::testing::WithParamInterface<
 
 TEST_P(SynthesisOption, SelectsTheOption) {
   dialog(kSynthesis + Answers{"", "", "", GetParam().answer});
-  EXPECT_EQ(st.selections.iop, GetParam().iop);
+  EXPECT_EQ(static_cast<int>(st.selections.option), GetParam().optionNumber);
 }
 
 // Beyond the menu selects the default, not the last entry.
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptionsDialog, RangesFallBackToTheFileNotToTheLastCycle) {
   dialog(kSynthesis + Answers{"30", "60", "10"});
   ASSERT_EQ(st.ranges.zmin, 30.0f);
-  dialog({}, 1);
+  dialog({}, NextPass::newOption);
   EXPECT_EQ(st.ranges.zmin, 20.0f);
   EXPECT_EQ(st.ranges.zstep, 5.0f);
   EXPECT_EQ(st.selections.l, 16);
@@ -218,8 +218,8 @@ class StorageQuestion : public DialogTest, public ::testing::WithParamInterface<
 
 TEST_P(StorageQuestion, AsksForTheNameOnlyForOne) {
   st.selections.istore = 1;
-  const std::string out =
-      dialog(kSynthesis + Answers{"", "", "", "", "", GetParam().answer, "a.txt"}, 0, 0);
+  const std::string out = dialog(
+      kSynthesis + Answers{"", "", "", "", "", GetParam().answer, "a.txt"}, NextPass::first, 0);
   if (GetParam().stored) {
     EXPECT_EQ(between(out, kStorageQuestion), kStorageQuestion + kFileNamePrompts);
     EXPECT_EQ(st.selections.istore, 1);
@@ -267,11 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsDialog, BlankNameKeepsTheNameOfAnEarlierCycle) {
   dialog(kSynthesis + Answers{"", "", "", "", "", "1", "first.txt"});
-  dialog({"", "", "", "", "", "1", ""}, 1);
+  dialog({"", "", "", "", "", "1", ""}, NextPass::newOption);
   EXPECT_EQ(st.line.storageFileName, padded("first.txt"));
   EXPECT_EQ(st.selections.istore, 1);
 
-  dialog({"", "", "", "", "", ""}, 1);
+  dialog({"", "", "", "", "", ""}, NextPass::newOption);
   EXPECT_EQ(st.selections.istore, 0) << "storage is asked for again in every cycle";
   EXPECT_EQ(st.line.storageFileName, padded("first.txt"));
 }

@@ -31,7 +31,7 @@ TEST_F(ProposedWidths, FrequencyAnalysisProposesWidthsAtTheMiddleOfTheBand) {
   EXPECT_EQ(between(out, kAnalysisMenu),
             kAnalysisMenu + kFrequencyRange +
                 proposals(" 0.2581", " 0.0763", "100", " 0.0214", "  9.500") + kStorageQuestion);
-  EXPECT_EQ(st.selections.iop, 3);
+  EXPECT_EQ(st.selections.option, ReportOption::frequency);
   EXPECT_EQ(st.selections.l, 17);
   EXPECT_EQ(st.ranges.wdef, 0.075f);
 }
@@ -42,7 +42,7 @@ TEST_F(ProposedWidths, FrequencyAnalysisProposesWidthsAtTheMiddleOfTheBand) {
 // for one line.
 TEST_F(ProposedWidths, UnrealizableHundredOhmsFallsBackToNinety) {
   const std::string out =
-      dialog({"1", "0.005", "", "", "", "0.4", "3", "", "", "", "", "0.033"}, 0, 1);
+      dialog({"1", "0.005", "", "", "", "0.4", "3", "", "", "", "", "0.033"}, NextPass::first, 1);
   EXPECT_EQ(occurrences(out, kUnrealizable), 1);
   EXPECT_EQ(between(out, kFrequencyRange, "\r\n      Please enter one"),
             kFrequencyRange + kUnrealizable);
@@ -56,8 +56,9 @@ TEST_F(ProposedWidths, UnrealizableHundredOhmsFallsBackToNinety) {
 // form about 0.00072 inch), while 20 and 50 ohms do not. After 60 there is
 // no further step: its estimate is shown.
 TEST_F(ProposedWidths, UnrealizableDownToSixtyOhmsShowsTheSixtyOhmEstimate) {
-  const std::string out = dialog(
-      {"1", "0.0011", "", "", "", "0.4", "3", "", "", "", "", "", "", "", "", "0.033"}, 0, 1);
+  const std::string out =
+      dialog({"1", "0.0011", "", "", "", "0.4", "3", "", "", "", "", "", "", "", "", "0.033"},
+             NextPass::first, 1);
   EXPECT_EQ(occurrences(out, kUnrealizable), 5);
   EXPECT_NE(out.find("\r\n           -For Zo = 60 Ohms, Strip Width = 0.0007 Inches at Fo = 10.000 "
                      "GHz.\r\n"),
