@@ -56,11 +56,12 @@ LevelSolution solveLevel(const solver::SectionShape& shape, const solver::Outlin
   using solver::MeshExtent;
   const int strips = shape.stripCount();
   const MeshExtent extent = useSymmetry ? MeshExtent::halfSection : MeshExtent::wholeSection;
-  const solver::SurfaceMesh mesh = solver::meshOutline(outline, level, extent, strips);
+  const auto influence =
+      solver::meshInfluence(solver::meshOutline(outline, level, extent, strips), useSymmetry);
   LevelSolution out;
-  out.panels = static_cast<int>(mesh.panels.size());
+  out.panels = static_cast<int>(influence->mesh.panels.size());
   const auto addSystem = [&](Mirror mirror) {
-    out.systems.push_back(std::make_unique<MomentSystem>(mesh, mirror, shape.media));
+    out.systems.push_back(std::make_unique<MomentSystem>(influence, mirror, shape.media));
     return out.systems.back().get();
   };
   if (strips == 1) {
