@@ -1,0 +1,77 @@
+#include "solver/surface_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solver/graded_nodes.h"
+
+namespace veltramond::solver {
+namespace {
+
+// Panel sizes at level 0, as fractions of the length scale at the end
+// (Segment::startScale): the first panel at a strip's edge or corner and at
+// a bend of the dielectric interfaces; the growth of the size with the
+// distance from that end, on the strips and, slower, on the interfaces
+// (whose bound charge next to a strip's base corner is what limits the
+// accuracy of a thick strip on a substrate); and the largest panel on a
+// finite segment, in substrate heights. Each level halves the growth and
+// the largest size and quarters the first sizes, which about doubles the
+// panels and cuts the error three- to fivefold.
+constexpr double firstAtEdge0 = 0.001;
+constexpr double firstAtBend0 = 0.2;
+constexpr double stripGrowth0 = 1.4;
+constexpr double interfaceGrowth0 = 0.84;
+constexpr double largestSize0 = 0.5;
+
+}  // namespace
+
+SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, int stripCount) {
+  const double halving = std::ldexp(1.0, -level);
+  const Grading onStrips{stripGrowth0 * halving, largestSize0 * halving};
+  const Grading onInterfaces{interfaceGrowth0 * halving, largestSize0 * halving};
+  const auto end = [&](SegmentEnd kind, double scale) {
+    const double first = kind == SegmentEnd::edge ? firstAtEdge0 : firstAtBend0;
+    return NodeEnd{kind, first * scale * halving * halving};
+  };
+  std::vector<Panel> panels;
+  std::vector<PanelRole> roles;
+  for (const Segment& segment : outline.segments) {
+    if (segment.start.x + segment.end.x <= 0.0) continue;  // the other half
+    const PlanePoint span = segment.end - segment.start;
+    const std::vector<double> nodes =
+        gradedNodes(norm(span), end(segment.startEnd, segment.startScale),
+                    end(segment.endEnd, segment.endScale),
+                    segment.kind == SurfaceKind::interface ? onInterfaces : onStrips);
+    const PlanePoint unit = (1.0 / norm(span)) * span;
+    for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
+      panels.push_back(
+          makePanel(segment.start + nodes[k] * unit, segment.start + nodes[k + 1] * unit));
+      roles.push_back({segment.kind, segment.strip, segment.front, segment.back});
+    }
+  }
+  if (extent == MeshExtent::wholeSection) {
+    const std::size_t half = panels.size();
+    for (std::size_t k = 0; k < half; ++k) {
+      panels.push_back(mirroredPanel(panels[k]));
+      PanelRole role = roles[k];
+      if (role.strip >= 0) role.strip = stripCount - 1 - role.strip;
+      roles.push_back(role);
+    }
+  }
+  // The strips' panels first.
+  std::vector<std::size_t> order(panels.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_partition(order.begin(), order.end(),
+                        [&](std::size_t k) { return roles[k].kind != SurfaceKind::interface; });
+  SurfaceMesh mesh;
+  mesh.enclosure = outline.enclosure;
+  mesh.cutOffX = outline.cutOffX;
+  for (std::size_t k : order) {
+    mesh.panels.push_back(panels[k]);
+    mesh.roles.push_back(roles[k]);
+    if (roles[k].kind != SurfaceKind::interface) ++mesh.conductorPanels;
+  }
+  return mesh;
+}
+
+}  // namespace veltramond::solver
