@@ -224,6 +224,24 @@ def atlc_part(build_dir):
                   f"largest |d| - unc {max(abs(d) - u for d, u in ds):+.2f}")
     print("outside uncertainty + margin:", [(c["set"], c["er"], c["label"], n, round(d, 2),
                                              u) for c, n, d, u in outside])
+    fig, axes = plt.subplots(1, 2, figsize=(11, 4.2))
+    for ax, kind in zip(axes, ("single", "pair")):
+        names = [q[0] for q in next(c for c in cases if c["set"] == kind)["quantities"]]
+        for k, name in enumerate(names):
+            sel = [c for c in cases if c["set"] == kind]
+            xs = [i + 0.15 * (k - 1.5) for i in range(len(sel))]
+            ds = [percent(c["quantities"][k][1], c["quantities"][k][2]) for c in sel]
+            errs = [c["quantities"][k][3] + ATLC_MARGIN for c in sel]
+            ax.errorbar(xs, ds, yerr=errs, fmt="o", ms=3, capsize=2, label=name)
+        ax.set_xticks(range(len(sel)))
+        ax.set_xticklabels([f"{c['er']:g}: {c['label']}" for c in sel], rotation=90, fontsize=5)
+        ax.axhline(0, color="0.5", lw=0.5)
+        ax.set_ylabel("solver / atlc − 1 (%)")
+        ax.set_title(f"{kind} lines; bars: atlc's uncertainty + {ATLC_MARGIN} %")
+        ax.legend(fontsize=7)
+    fig.tight_layout()
+    fig.savefig(DOCS / "field-solver-atlc.png", dpi=110)
+    plt.close(fig)
 
 
 # ---------------------------------------------------------------------------
@@ -293,6 +311,24 @@ def losses_part(build_dir):
             cells.append(" | ".join(f"{v:.4f}" for v in wide[(w, t)]))
         print(f"| {w:g} | " + " | ".join(cells) + " |")
     print()
+
+    fig, ax = plt.subplots(figsize=(6.5, 4.2))
+    for t, style in zip(WIDE_THICKNESSES, ("-", "--")):
+        for k, (name, colour) in enumerate((("solver", "black"),
+                                            ("Wheeler's rule on the solver's air line",
+                                             "tab:green"),
+                                            ("Wheeler's rule on the closed form", "tab:blue"),
+                                            ("the reports' formula", "tab:red"))):
+            ax.semilogx(WIDE_WIDTHS, [wide[(w, t)][k] for w in WIDE_WIDTHS], style,
+                        color=colour, marker=".", label=f"{name}, T/H {t:g}")
+    ax.axhline(2.0, color="0.5", lw=0.8)
+    ax.set_xlabel("W/H")
+    ax.set_ylabel("R W / Rs")
+    ax.set_title("Resistance of a strip over ground, towards the wide-strip limit 2")
+    ax.legend(fontsize=7)
+    fig.tight_layout()
+    fig.savefig(DOCS / "field-solver-resistance.png", dpi=110)
+    plt.close(fig)
 
     print("50 ohm lines at 1 GHz, copper (dB/inch)")
     print("| line | W/H | Zo solver | reports' | closed-form Wheeler | Hammerstad–Jensen | "
