@@ -43,7 +43,7 @@ double percentOff(double solved, double reference) {
 }
 
 double fTimesHmm(const FullWaveRow& r) {
-  return r.frequencyGhz * r.section.substrate.heightInch * mmPerInch;
+  return r.frequencyGhz * double{r.section.substrate.heightInch} * mmPerInch;
 }
 
 TEST(FullWaveLimit, SingleLinesWithinOnePercentUpToTheStatedFH) {
@@ -68,8 +68,12 @@ TEST(FullWaveLimit, SingleLinesWithinOnePercentUpToTheStatedFH) {
     }
     const double efOff = percentOff(mode.effectiveEr, r.values[0]);
     const double zOff = percentOff(mode.impedanceOhm, r.values[1]);
-    if (fTimesHmm(r) <= singleEfLimit) EXPECT_LE(std::abs(efOff), limitPct);
-    if (fTimesHmm(r) <= singleImpedanceLimit) EXPECT_LE(std::abs(zOff), limitPct);
+    if (fTimesHmm(r) <= singleEfLimit) {
+      EXPECT_LE(std::abs(efOff), limitPct);
+    }
+    if (fTimesHmm(r) <= singleImpedanceLimit) {
+      EXPECT_LE(std::abs(zOff), limitPct);
+    }
     if (r.section.substrate.er == 9.8f) largestTopEfOff = std::max(largestTopEfOff, -efOff);
   }
   // Dispersion: on Er 9.8 the static ef is far below the line's at the top.

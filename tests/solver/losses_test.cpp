@@ -141,7 +141,7 @@ TEST(ReportsConductorLoss, LiesNearlyTwiceAboveTheFieldSolution) {
     const LineLosses reports = lineLosses(s.substrate.er, static_cast<float>(frequencyGhz), h,
                                           1000.0f * h, s.metal.conductivitySPerM, 0.0f,
                                           s.strips.thicknessInch, 0.0f, s.strips.baseWidthInch, ef);
-    const double ratio = reports.conductorDbPerInch / *mode.conductorDbPerInch;
+    const double ratio = double{reports.conductorDbPerInch} / *mode.conductorDbPerInch;
     EXPECT_GT(ratio, 1.75);
     EXPECT_LT(ratio, 2.25);
   }
