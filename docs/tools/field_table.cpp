@@ -29,7 +29,7 @@
 //
 // and panels, refinements, converged, solve_ms; then the closed forms' columns,
 // each prefixed cf_: the single strip's staticLine (the base width, the cover
-// or, without one, a cover 1000 H up, the mask ignored) and lineLosses'
+// or none, the mask ignored) and lineLosses'
 // conductor loss; for a pair the open pair of pairModesAt and pairLosses'
 // conductor loss of each mode. A refused cross-section prints its fault in
 // place of the solver's columns.
@@ -140,20 +140,24 @@ void printHeader(const std::string& inputHeader, bool pair) {
 }
 
 // Wheeler's rule as derived (above) on the closed-form air line.
-double textbookWheelerDbPerInch(const CrossSection& s, double frequencyGhz, float h2) {
+double textbookWheelerDbPerInch(const CrossSection& s, double frequencyGhz) {
   if (s.metal.conductivitySPerM <= 0.0f) return 0.0;
   const float h1 = s.substrate.heightInch;
   const float t = s.strips.thicknessInch;
   const float w = s.strips.baseWidthInch;
-  const auto air = [h2](float h, float thickness, float width) {
-    return double{veltramond::staticLine(1.0f, h, h2, thickness, width).impedanceOhm};
+  const auto air = [&s](float h, float thickness, float width) {
+    CrossSection line = s;
+    line.substrate.er = 1.0f;
+    line.substrate.heightInch = h;
+    line.strips.thicknessInch = thickness;
+    return double{veltramond::staticLine(veltramond::withWidth(line, width)).impedanceOhm};
   };
   const double z = air(h1, t, w);
   const float dn = 1e-4f * std::min(h1, w);
   double slope = (air(h1 + 2.0f * dn, t, w) - z) + (air(h1, t, w - 2.0f * dn) - z);
   if (t > 0.0f) slope += air(h1, t - 2.0f * dn, w) - z;
   slope /= double{dn} * z;  // (1/Zair) dZair/dn, per inch
-  const double ef = veltramond::staticLine(s.substrate.er, h1, h2, t, w).effectiveEr;
+  const double ef = veltramond::staticLine(s).effectiveEr;
   const double rs = veltramond::roughSurfaceResistance(
       static_cast<float>(frequencyGhz), s.metal.conductivitySPerM, s.metal.roughnessM);
   constexpr double eta0 = 376.730313668;
@@ -162,35 +166,21 @@ double textbookWheelerDbPerInch(const CrossSection& s, double frequencyGhz, floa
 }
 
 // The closed forms of the same line, in single precision as the program
-// computes them.
+// computes them: the base width, no mask.
 void printClosedForms(const CrossSection& s, double frequencyGhz) {
   const float f = static_cast<float>(frequencyGhz);
-  const float h1 = s.substrate.heightInch;
   if (s.isPair()) {
-    veltramond::PairStackup stackup;
-    stackup.er = s.substrate.er;
-    stackup.heightInch = h1;
-    stackup.thicknessInch = s.strips.thicknessInch;
-    stackup.lossTangent = s.substrate.lossTangent;
-    stackup.conductivitySiemensPerMetre = s.metal.conductivitySPerM;
-    stackup.roughnessMetre = s.metal.roughnessM;
-    const veltramond::PairStrips strips{s.strips.baseWidthInch, *s.strips.gapInch};
-    const veltramond::PairModes statics = veltramond::pairModesAt(stackup, strips, 0.0f);
-    const veltramond::PairLosses losses = veltramond::pairLosses(stackup, strips, statics, f);
+    const veltramond::PairModes statics = veltramond::pairModesAt(s, 0.0f);
+    const veltramond::PairLosses losses = veltramond::pairLosses(s, statics, f);
     std::cout << ',' << statics.even.impedanceOhm << ',' << statics.odd.impedanceOhm << ','
-              << statics.even.effectivePermittivity << ',' << statics.odd.effectivePermittivity
-              << ',' << losses.even.conductorDbPerInch << ',' << losses.odd.conductorDbPerInch
-              << '\n';
+              << statics.even.effectiveEr << ',' << statics.odd.effectiveEr << ','
+              << losses.even.conductorDbPerInch << ',' << losses.odd.conductorDbPerInch << '\n';
     return;
   }
-  const float h2 = s.coverHeightInch.value_or(1000.0f * h1);
-  const veltramond::StaticLine line = veltramond::staticLine(
-      s.substrate.er, h1, h2, s.strips.thicknessInch, s.strips.baseWidthInch);
-  const veltramond::LineLosses losses = veltramond::lineLosses(
-      s.substrate.er, f, h1, h2, s.metal.conductivitySPerM, s.metal.roughnessM,
-      s.strips.thicknessInch, s.substrate.lossTangent, s.strips.baseWidthInch, line.effectiveEr);
+  const veltramond::StaticLine line = veltramond::staticLine(s);
+  const veltramond::LineLosses losses = veltramond::lineLosses(s, f, line.effectiveEr);
   std::cout << ',' << line.impedanceOhm << ',' << line.effectiveEr << ','
-            << losses.conductorDbPerInch << ',' << textbookWheelerDbPerInch(s, frequencyGhz, h2)
+            << losses.conductorDbPerInch << ',' << textbookWheelerDbPerInch(s, frequencyGhz)
             << '\n';
 }
 

@@ -57,17 +57,10 @@ TEST_P(ClosedFormDeparture, LiesWhereThePageSays) {
   double closedForm = 0.0;
   double field = 0.0;
   if (p.sOverH) {
-    PairStackup stackup;
-    stackup.er = substrateEr;
-    stackup.heightInch = heightInch;
-    stackup.thicknessInch = s.strips.thicknessInch;
-    const PairStrips strips{s.strips.baseWidthInch, *s.strips.gapInch};
-    closedForm = pairModesAt(stackup, strips, 0.0f).odd.impedanceOhm;
+    closedForm = pairModesAt(s, 0.0f).odd.impedanceOhm;
     field = solved.pair->odd.impedanceOhm;
   } else {
-    closedForm = staticLine(substrateEr, heightInch, 1000.0f * heightInch, s.strips.thicknessInch,
-                            s.strips.baseWidthInch)
-                     .impedanceOhm;
+    closedForm = staticLine(s).impedanceOhm;
     field = solved.single->impedanceOhm;
   }
   const double offPct = 100.0 * (closedForm / field - 1.0);

@@ -88,9 +88,11 @@ double wheelerResistanceByClosedForm(const Strip& strip) {
   const float h = static_cast<float>(strip.heightInch);
   const float w = static_cast<float>(strip.wOverH * strip.heightInch);
   const float t = static_cast<float>(strip.tOverH * strip.heightInch);
-  const float open = 1000.0f * h;
-  const auto air = [open](float height, float thickness, float width) {
-    return double{staticLine(1.0f, height, open, thickness, width).impedanceOhm};
+  const auto air = [](float height, float thickness, float width) {
+    CrossSection line;
+    line.substrate.heightInch = height;
+    line.strips = rectangularStrips(width, thickness);
+    return double{staticLine(line).impedanceOhm};
   };
   const float dn = 1e-4f * h;
   const double z = air(h, t, w);
@@ -134,13 +136,11 @@ TEST(ReportsConductorLoss, LiesNearlyTwiceAboveTheFieldSolution) {
     SCOPED_TRACE(::testing::Message() << "Er " << strip.er);
     const CrossSection s = sectionOf(strip);
     const SolvedMode mode = solvedMode(s);
-    const float h = s.substrate.heightInch;
-    const float ef =
-        staticLine(s.substrate.er, h, 1000.0f * h, s.strips.thicknessInch, s.strips.baseWidthInch)
-            .effectiveEr;
-    const LineLosses reports = lineLosses(s.substrate.er, static_cast<float>(frequencyGhz), h,
-                                          1000.0f * h, s.metal.conductivitySPerM, 0.0f,
-                                          s.strips.thicknessInch, 0.0f, s.strips.baseWidthInch, ef);
+    CrossSection smooth = s;
+    smooth.metal.roughnessM = 0.0f;
+    smooth.substrate.lossTangent = 0.0f;
+    const float ef = staticLine(smooth).effectiveEr;
+    const LineLosses reports = lineLosses(smooth, static_cast<float>(frequencyGhz), ef);
     const double ratio = double{reports.conductorDbPerInch} / *mode.conductorDbPerInch;
     EXPECT_GT(ratio, 1.75);
     EXPECT_LT(ratio, 2.25);
