@@ -1,5 +1,6 @@
 #include "web/input_fields.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "batch/cell_number.h"
@@ -81,10 +82,15 @@ std::string inputFieldsJson(batch::LengthUnit unit) {
 }
 
 std::string convertedLength(std::string_view text, batch::LengthUnit from, batch::LengthUnit to) {
+  const std::string_view cell = batch::trimmed(text);
   float value = 0.0f;
-  if (batch::readNumber(batch::trimmed(text), value) != batch::Reading::number) return "";
-  if (from == to) return batch::shortest(value);
-  return batch::shortest(batch::fromInches(batch::toInches(value, from), to));
+  if (batch::readNumber(cell, value) != batch::Reading::number) return "";
+  // the typed decimal times the ratio of the units, rounded once to a
+  // float: 10 mil is 0.254 mm, where two float conversions give 0.25399998
+  const std::string typed(cell);
+  const double ratio = static_cast<double>(batch::fromInches(1.0f, to)) /
+                       static_cast<double>(batch::fromInches(1.0f, from));
+  return batch::shortest(static_cast<float>(std::strtod(typed.c_str(), nullptr) * ratio));
 }
 
 }  // namespace veltramond::web

@@ -21,9 +21,9 @@ namespace veltramond::web {
 //            when a limit constant states it; else null
 std::string inputFieldsJson(batch::LengthUnit unit);
 
-// The length `text` (read as a batch cell) in unit `from`, written in unit
-// `to` as the shortest text of the single-precision value the batch would
-// compute with; empty when `text` is no number.
+// The length `text` (a number as a batch cell holds it) in unit `from`,
+// written in unit `to`: the shortest text of the float nearest to it;
+// empty when `text` is no number.
 std::string convertedLength(std::string_view text, batch::LengthUnit from, batch::LengthUnit to);
 
 }  // namespace veltramond::web
