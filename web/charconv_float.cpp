@@ -25,13 +25,16 @@ ShortestDecimal shortestDecimal(float magnitude) {
   return {std::to_string(decimal.significand), decimal.exponent};
 }
 
-// The exact digits of a float that is a whole number (up to 2^128).
+// Every whole float (below 2^128) fits; the extension keeps -Wpedantic quiet.
+__extension__ using Wide = unsigned __int128;
+
+// The exact digits of a float that is a whole number.
 std::string wholeDigits(float magnitude) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &magnitude, sizeof bits);
   const int biased = static_cast<int>(bits >> 23);
   const int power = biased - 150;  // value = significand * 2^power
-  unsigned __int128 value = (bits & 0x7fffffu) | (biased != 0 ? 0x800000u : 0u);
+  Wide value = (bits & 0x7fffffu) | (biased != 0 ? 0x800000u : 0u);
   value = power >= 0 ? value << power : value >> -power;
   std::string text;
   do {

@@ -59,7 +59,8 @@ std::string inputFieldsJson(batch::LengthUnit unit) {
     const bool length = column.unit == "length";
     // a length's limits and defaults are stated in inches
     const auto shown = [&](float value) {
-      return jsonString(batch::shortest(length ? batch::fromInches(value, unit) : value));
+      const std::string text = batch::shortest(value);
+      return jsonString(length ? convertedLength(text, batch::LengthUnit::inch, unit) : text);
     };
     if (json.size() > 1) json += ",";
     json += "{\"name\":" + jsonString(column.name);

@@ -15,6 +15,7 @@ page load and a closed-form update are timed.
 """
 
 import argparse
+import base64
 import csv
 import io
 import json
@@ -181,9 +182,12 @@ class Page:
                 "return document.body.dataset.busy === 'yes'"))
 
     def screenshot(self, name):
+        """The whole page, below the window too."""
         path = Path(ARGS.screenshots) / f"{name}.png"
         path.parent.mkdir(parents=True, exist_ok=True)
-        self.driver.save_screenshot(str(path))
+        shot = self.driver.execute_cdp_cmd(
+            "Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True})
+        path.write_bytes(base64.b64decode(shot["data"]))
 
 
 PAGE = None

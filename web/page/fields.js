@@ -100,16 +100,19 @@ export class Fields {
   // The unit, default and lowest value of a field in the current unit.
   describe(column, field) {
     field.unit.textContent = column.unit;
+    // the batch's words give a length's limit and default in inches: in
+    // another unit they follow in that unit
     const parts = [];
     if (field.rest) parts.push(field.rest);
-    if (column.lowest) {
+    const inOtherUnit = column.length && column.unit !== "inch";
+    if (column.lowest && inOtherUnit) {
       const relation = column.lowest.inclusive ? "at least" : "above";
-      parts.push(`allowed: ${relation} ${column.lowest.value}${column.unit ? " " + column.unit : ""}`);
+      parts.push(`in ${column.unit}: ${relation} ${column.lowest.value}`);
     }
-    if (column.default !== null) {
-      parts.push(`empty: ${column.default}${column.unit ? " " + column.unit : ""}`);
+    if (column.default !== null && inOtherUnit) {
+      parts.push(`empty: ${column.default} ${column.unit}`);
     }
-    field.hint.textContent = parts.join(" · ");
+    field.hint.textContent = parts.join("; ");
     field.input.placeholder = column.default ?? "";
   }
 

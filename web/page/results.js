@@ -22,27 +22,42 @@ function helpOf(help, column) {
   return help.get(inchName(column)) ?? help.get(column) ?? "";
 }
 
-// The tables as last built: rebuilt only when the columns change, else
-// only their cells are written.
-let built = { key: null, cells: new Map() };
+// The tables as last built: rebuilt only when the columns change; after
+// that each update writes the cells and moves the rows whose cell is
+// empty to a closed list, in the columns' order.
+let built = { key: null };
 
-function table(caption, columns, help, cells) {
+function table(caption) {
   const element = document.createElement("table");
   element.innerHTML = "<caption></caption><tbody></tbody>";
   element.caption.textContent = caption;
-  for (const column of columns) {
-    const tr = element.tBodies[0].insertRow();
-    const th = document.createElement("th");
-    th.scope = "row";
-    th.innerHTML = "<code></code> <span></span>";
-    th.querySelector("code").textContent = column;
-    th.querySelector("span").textContent = helpOf(help, column);
-    const td = document.createElement("td");
-    td.dataset.column = column;
-    cells.set(column, td);
-    tr.append(th, td);
-  }
   return element;
+}
+
+function rowOf(column, help) {
+  const tr = document.createElement("tr");
+  const th = document.createElement("th");
+  th.scope = "row";
+  th.innerHTML = "<code></code> <span></span>";
+  th.querySelector("code").textContent = column;
+  th.querySelector("span").textContent = helpOf(help, column);
+  const td = document.createElement("td");
+  td.dataset.column = column;
+  tr.append(th, td);
+  return tr;
+}
+
+function build(key, groups, help, container) {
+  const empty = document.createElement("details");
+  empty.innerHTML = "<summary>Columns without a value for this line</summary>";
+  const emptyTable = table("Empty cells of the batch's row");
+  empty.append(emptyTable);
+  const tables = groups.map(([caption, columns]) => ({
+    table: table(caption),
+    rows: columns.map((column) => ({ column, tr: rowOf(column, help) })),
+  }));
+  container.replaceChildren(...tables.map((t) => t.table), empty);
+  return { key, tables, empty, emptyBody: emptyTable.tBodies[0] };
 }
 
 // Writes the row `row` of the output header `header`. `inputs` are the
@@ -50,15 +65,20 @@ function table(caption, columns, help, cells) {
 export function showResults({ header, row, help, inputs, line, suffix, container, headline, notesBox }) {
   const shown = header.filter((c) => c !== "status" && c !== "notes");
   const key = JSON.stringify([shown, [...inputs]]);
-  if (built.key !== key || !container.contains([...built.cells.values()][0] ?? null)) {
-    const cells = new Map();
-    container.replaceChildren(
-      table("Results", shown.filter((c) => !inputs.has(c)), help, cells),
-      table("The line as computed (inputs and defaults)", shown.filter((c) => inputs.has(c)), help, cells),
-    );
-    built = { key, cells };
+  if (built.key !== key || !container.contains(built.empty)) {
+    built = build(key, [
+      ["Results", shown.filter((c) => !inputs.has(c))],
+      ["The line as computed (inputs and defaults)", shown.filter((c) => inputs.has(c))],
+    ], help, container);
   }
-  for (const [column, cell] of built.cells) cell.textContent = row[column] ?? "";
+  for (const { table: element, rows } of built.tables) {
+    for (const { column, tr } of rows) {
+      const text = row[column] ?? "";
+      tr.cells[1].textContent = text;
+      (text === "" ? built.emptyBody : element.tBodies[0]).append(tr);
+    }
+  }
+  built.empty.hidden = built.emptyBody.rows.length === 0;
   headline.replaceChildren();
   for (const prefix of HEADLINE[line]) {
     // a name ending in "_" takes the run's length unit
