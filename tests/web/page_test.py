@@ -78,6 +78,14 @@ LINES = [
     ("inch", {"er": "4.4", "h1": "0.0625", "f": "1", "zeven": "60", "zodd": "40"}),
     ("mil", {"er": "9.8", "h1": "25", "t": "0.3", "f": "5", "zeven": "70", "zodd": "35"}),
     ("mm", {"er": "2.2", "h1": "0.5", "f": "2", "zeven": "65", "zodd": "45"}),
+    # lines whose TM cutoff and coupling musl's atanf and log10f would give
+    # with other last digits (web/glibc_float_math.h)
+    ("inch", {"er": "3.03", "h1": "0.056", "t": "0.0014", "w": "0.26706", "f": "2.62",
+              "tand": "0.002"}),
+    ("inch", {"er": "11.28", "h1": "0.0968", "t": "0.0014", "w": "0.30915", "s": "0.47371",
+              "f": "26.86", "tand": "0.02"}),
+    ("inch", {"er": "1.83", "h1": "0.0853", "t": "0.0014", "w": "0.12892", "s": "0.39294",
+              "f": "28.22", "tand": "0"}),
     # rows the batch refuses or cannot meet
     ("mil", {"er": "4.4", "h1": "6.2", "t": "1.4", "f": "5", "w": "8", "zdiff": "200"}),
     ("mm", {"er": "4.4", "h1": "0.01", "w": "1", "f": "1"}),

@@ -4,7 +4,7 @@
 // higher-order mode's cutoff. Every point is a row of the batch.
 import uPlot from "./lib/uPlot.esm.js";
 
-const COLOURS = ["#1f5fa8", "#c0392b", "#2e8b57", "#8e44ad", "#d68910", "#555555"];
+const COLOURS = ["#1f5fa8", "#c0392b", "#2e8b57", "#8e44ad", "#d68910", "#555555", "#17a2b8"];
 
 // A vertical line at x = `at` on the plot.
 function marker(at) {
@@ -42,7 +42,11 @@ export function drawPlot(container, { x, series, at }) {
   for (const scale of used) {
     scales[scale] = { auto: true };
     const first = series.find((s) => s.scale === scale);
-    axes.push({ scale, label: first.axis, side: sides[scale], grid: { show: scale === "ohm" } });
+    axes.push({
+      scale, label: first.axis, side: sides[scale], grid: { show: scale === "ohm" },
+      values: (u, splits) => splits.map((v) => (v === null ? "" : String(Number(v.toPrecision(3))))),
+      size: 60,
+    });
   }
   const options = {
     width,
