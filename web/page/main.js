@@ -303,6 +303,14 @@ function setupSolver() {
   select.value = state.solver;
 }
 
+// The footer says which model computed the results on the page.
+function noteSolver() {
+  $("field-note").textContent =
+    state.solver === "closed-form"
+      ? ""
+      : `These results come from the batch's ${state.solver} solver (--solver ${state.solver}), which solves the line's cross-section numerically in place of the closed forms above.`;
+}
+
 function restore(query) {
   const params = new URLSearchParams(query);
   if (["inch", "mil", "mm"].includes(params.get("units"))) state.unit = params.get("units");
@@ -332,9 +340,7 @@ async function start() {
   document.querySelector(`input[name=line][value=${state.line}]`).checked = true;
   document.querySelector(`input[name=units][value=${state.unit}]`).checked = true;
   fillTasks();
-  if (state.solver !== "closed-form") {
-    $("field-note").textContent = "The field solver solves the cross-section numerically; see the accuracy page for how it compares.";
-  }
+  noteSolver();
 
   for (const radio of document.querySelectorAll("input[name=line]")) {
     radio.addEventListener("change", () => {
@@ -350,6 +356,7 @@ async function start() {
   });
   $("solver").addEventListener("change", (event) => {
     state.solver = event.target.value;
+    noteSolver();
     requestUpdate();
   });
   for (const radio of document.querySelectorAll("input[name=units]")) {
