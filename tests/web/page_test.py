@@ -157,10 +157,10 @@ class Page:
         self.wait_computed(0)
 
     def wait_computed(self, before):
-        WebDriverWait(self.driver, 20).until(lambda d: self.computed() > before)
+        WebDriverWait(self.driver, 20, poll_frequency=0.02).until(lambda d: self.computed() > before)
 
     def wait_plotted(self):
-        WebDriverWait(self.driver, 30).until(
+        WebDriverWait(self.driver, 30, poll_frequency=0.02).until(
             lambda d: d.execute_script("return document.body.dataset.plotted")
             == d.execute_script("return document.body.dataset.computed"))
 
@@ -332,15 +332,21 @@ class Speed(unittest.TestCase):
             loads.append(PAGE.driver.execute_script("return window.veltramondTimings.loadMs"))
         PAGE.wait_plotted()
         PAGE.screenshot("single-strip")
+        # closed-form rows run on the page's thread once its module has loaded
+        WebDriverWait(PAGE.driver, 20, poll_frequency=0.02).until(
+            lambda d: d.execute_script("return window.veltramondTimings.pageModuleMs !== null"))
         updates = []
         for width in ("17", "16", "15", "14", "13", "12", "11", "10", "9", "8") * 2:
-            # one keystroke's input event, alone: a closed-form update
+            # one keystroke's input event on a page at rest (its plots
+            # drawn): a closed-form update
+            PAGE.wait_plotted()
             before = PAGE.computed()
             PAGE.driver.execute_script(
                 "const w = document.getElementById('in-w'); w.value = arguments[0];"
                 "w.dispatchEvent(new Event('input', {bubbles: true}));", width)
             PAGE.wait_computed(before)
             timing = PAGE.driver.execute_script("return window.veltramondTimings.updates.at(-1)")
+            self.assertTrue(timing["onPage"])
             updates.append(timing)
         load = statistics.median(loads)
         update = statistics.median(u["ms"] for u in updates)

@@ -26,6 +26,25 @@ export class BatchWorker {
   }
 }
 
+// The module on the page's own thread, for the closed forms' single rows
+// (a fraction of a millisecond, and no wait for the worker's thread);
+// null until it has loaded, or when it cannot.
+export function loadPageModule() {
+  const script = (src) =>
+    new Promise((resolve, reject) => {
+      const element = document.createElement("script");
+      element.src = src;
+      element.onload = resolve;
+      element.onerror = reject;
+      document.head.append(element);
+    });
+  return script("veltramond.js")
+    .then(() => script("batch_module.js"))
+    .then(() => createVeltramond())
+    .then((m) => ({ run: (args, csv) => runBatchModule(m, args, csv) }))
+    .catch(() => null);
+}
+
 // One CSV cell: quoted when it holds a comma, a quote or a line end.
 export function csvCell(text) {
   return /[",\r\n]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;

@@ -1,6 +1,6 @@
 // The page: a form of the batch's input columns, a row of the batch
 // computed in the worker as you type, and what is shown from its output.
-import { BatchWorker, csvText, outputRows } from "./batch.js";
+import { BatchWorker, csvText, loadPageModule, outputRows } from "./batch.js";
 import { drawCrossSection } from "./drawing.js";
 import { Fields, TASKS, taskOfColumns } from "./fields.js";
 import { outputColumnOf, showResults } from "./results.js";
@@ -13,13 +13,16 @@ const UNIT_WORD = { inch: "inch", mil: "mil", mm: "mm" };
 const FIRST_LINE = "units=mil&er=4.4&h1=10&w=18&f=1&tand=0.02";
 const TARGET_NAMES = new Set(Object.values(TASKS).flatMap((ts) => ts.flatMap((t) => t.targets)));
 
-const timings = (window.veltramondTimings = { loadMs: null, updates: [], plots: [] });
+const timings = (window.veltramondTimings = {
+  loadMs: null, pageModuleMs: null, updates: [], plots: [],
+});
 const worker = new BatchWorker(window.veltramondWorker ?? new Worker("worker.js"));
 // the plotting library loads after the first results
 let plotting = null;
 const drawPlot = async (...args) => (await (plotting ??= import("./plots.js"))).drawPlot(...args);
 const $ = (id) => document.getElementById(id);
 const state = { unit: "mil", line: "single", task: "analysis", solver: "closed-form" };
+let pageModule = null;  // the module on this thread, once loaded
 let fields = null;
 let help = new Map();
 let solvers = [];
@@ -59,7 +62,9 @@ async function update(job) {
   const names = fields.visibleNames();
   const csv = csvText(names, [names.map((n) => fields.text(n))]);
   const sent = performance.now();
-  const answer = await worker.run(args(), csv);
+  // a closed-form row here, anything else (the field solver) in the worker
+  const here = pageModule && state.solver === "closed-form";
+  const answer = here ? pageModule.run(args(), csv) : await worker.run(args(), csv);
   const answered = performance.now();
   const { header, rows } = outputRows(answer.output);
   const row = rows[0] ?? null;
@@ -73,9 +78,13 @@ async function update(job) {
   document.body.dataset.computed = String(computed);
   if (timings.loadMs === null) {
     timings.loadMs = shown;  // since the page was asked for
+    loadPageModule().then((m) => {
+      pageModule = m;
+      timings.pageModuleMs = performance.now();
+    });
   } else {
     timings.updates.push({
-      ms: shown - job.started, withDrawingMs: performance.now() - job.started,
+      ms: shown - job.started, withDrawingMs: performance.now() - job.started, onPage: here,
       computeMs: answer.computeMs, waitMs: sent - job.started,
       roundTripMs: answered - sent, renderMs: shown - answered,
     });

@@ -3,27 +3,16 @@
 //   {id, kind: "run", args: [...], csv}        -> {id, status, output, messages}
 //   {id, kind: "fields", units: [...]}         -> {id, fields: {unit: [...]}}
 //   {id, kind: "convert", items: [{text, from, to}]} -> {id, texts: [...]}
-importScripts("veltramond.js");
+importScripts("veltramond.js", "batch_module.js");
 
 const moduleReady = createVeltramond();
-
-function run(m, args, csv) {
-  const status = m.ccall("veltramond_run", "number", ["string", "string"], [args.join("\n"), csv]);
-  return {
-    status,
-    output: m.ccall("veltramond_output", "string", [], []),
-    messages: m.ccall("veltramond_messages", "string", [], []),
-  };
-}
 
 self.onmessage = async (event) => {
   const m = await moduleReady;
   const request = event.data;
   let answer = {};
   if (request.kind === "run") {
-    const started = performance.now();
-    answer = run(m, request.args, request.csv);
-    answer.computeMs = performance.now() - started;
+    answer = runBatchModule(m, request.args, request.csv);
   } else if (request.kind === "fields") {
     answer.fields = {};
     for (const unit of request.units) {
