@@ -70,6 +70,10 @@ async function update(job) {
   const row = rows[0] ?? null;
   render(answer, header, row);
   const shown = performance.now();
+  // the drawing and the plots stay those of the last line computed
+  const ok = row !== null && row.status === "ok";
+  for (const id of ["drawing-box", "plots"]) $(id).classList.toggle("stale", !ok);
+  if (!ok) $("headline").replaceChildren();
   // what follows the results: the drawing, the downloads and the link
   if (row && row.status === "ok") drawLine(header, row);
   setDownloads(csv, answer.output);
