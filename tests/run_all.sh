@@ -18,6 +18,26 @@ missing=()
 command -v groff >/dev/null || missing+=(groff-base)
 # The field solver and its tests need Eigen's headers.
 [[ -f /usr/include/eigen3/Eigen/Dense ]] || missing+=(libeigen3-dev)
+
+# The web page's build (Emscripten, npm, the float conversion libraries)
+# and its browser test (Chromium, its driver, Selenium): installed as root,
+# else the page and its tests are left out of the build (web/CMakeLists.txt).
+web=()
+command -v emcc >/dev/null || web+=(emscripten)
+command -v npm >/dev/null || web+=(npm)
+[[ -e /usr/include/fast_float/fast_float.h ]] || web+=(libfast-float-dev)
+compgen -G '/usr/include/dragonbox-*/dragonbox/dragonbox.h' >/dev/null || web+=(libdragonbox-dev)
+command -v chromium >/dev/null || web+=(chromium)
+command -v chromedriver >/dev/null || web+=(chromium-driver)
+/usr/bin/python3 -c 'import importlib.util as u, sys; sys.exit(not u.find_spec("selenium"))' \
+  2>/dev/null || web+=(python3-selenium)
+if ((${#web[@]})); then
+  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
+    missing+=("${web[@]}")
+  else
+    echo "Without the Debian packages ${web[*]} the web page is not built or tested" >&2
+  fi
+fi
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
     echo "The tests need the Debian packages ${missing[*]}:" \

@@ -1,0 +1,377 @@
+#!/usr/bin/env python3
+"""The web page in headless Chromium against the native veltramond-batch.
+
+Serves the built page (build/web/) with python3 -m http.server on 127.0.0.1
+and drives it with Selenium. Every result cell of the page (an element with
+a data-column attribute) must hold the text of the native command's output
+for the same line, in each unit, for single strips and pairs, analyses and
+syntheses; the CSV download must equal the native output. The behaviour
+tests check a bad entry, a shared link, the unit switch, labels and the
+narrow and zoomed layouts; screenshots of each view are saved, and the
+page load and a closed-form update are timed.
+
+    page_test.py --page build/web --batch build/batch/veltramond-batch \
+        --screenshots build/web-screenshots
+"""
+
+import argparse
+import base64
+import csv
+import io
+import json
+import shutil
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGS = None
+CHROMIUM_FLAGS = [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+]
+
+# Lines as shared links give them: the units, then batch input columns.
+LINES = [
+    # single strips, analysed
+    ("inch", {"er": "4.4", "h1": "0.0625", "t": "0.0014", "w": "0.1", "f": "2.4", "tand": "0.02"}),
+    ("mil", {"er": "3.66", "h1": "6.6", "t": "0.7", "w": "13.7", "f": "10", "tand": "0.0037"}),
+    ("mm", {"er": "9.8", "h1": "0.635", "h2": "6.35", "t": "0.00762", "w": "0.6", "f": "20",
+            "tand": "0.0001", "sigma": "43e6", "roughness": "1"}),
+    ("mil", {"er": "2.2", "h1": "10", "t": "0", "w": "30", "f": "5", "tand": "0.0009"}),
+    ("mm", {"er": "1", "h1": "1", "w": "4.8", "f": "0"}),
+    # single strips, width for an impedance
+    ("inch", {"er": "4.4", "h1": "0.0625", "z": "50", "f": "2.4", "tand": "0.02"}),
+    ("mil", {"er": "3.66", "h1": "6.6", "t": "0.7", "z": "75", "f": "10"}),
+    ("mm", {"er": "9.8", "h1": "0.635", "h2": "6.35", "z": "50", "f": "20", "sigma": "43e6",
+            "roughness": "1"}),
+    ("mil", {"er": "4.4", "h1": "62.5", "z": "120", "f": "1"}),
+    ("mm", {"er": "2.2", "h1": "0.254", "z": "30", "f": "5", "tand": "0.0009"}),
+    # pairs, analysed
+    ("inch", {"er": "4.4", "h1": "0.0062", "t": "0.0014", "w": "0.0077", "s": "0.0068", "f": "5",
+              "tand": "0.02"}),
+    ("mil", {"er": "4.2", "h1": "4", "w": "5", "s": "6", "f": "1"}),
+    ("mm", {"er": "3.5", "h1": "0.2", "t": "0.035", "w": "0.15", "s": "0.2", "f": "10",
+            "tand": "0.004"}),
+    # pairs, the gap for a differential impedance
+    ("inch", {"er": "4.4", "h1": "0.0062", "t": "0.0014", "f": "5", "tand": "0.02", "w": "0.008",
+              "zdiff": "100"}),
+    ("mil", {"er": "4.4", "h1": "6.2", "t": "1.4", "f": "5", "w": "8", "zdiff": "100"}),
+    ("mm", {"er": "3.5", "h1": "0.2", "t": "0.035", "f": "10", "w": "0.15", "zdiff": "90"}),
+    # pairs, the width for a differential impedance
+    ("inch", {"er": "4.4", "h1": "0.0062", "t": "0.0014", "f": "5", "tand": "0.02", "s": "0.006",
+              "zdiff": "100"}),
+    ("mil", {"er": "3.0", "h1": "5", "t": "0.7", "f": "2", "s": "5", "zdiff": "85"}),
+    ("mm", {"er": "4.0", "h1": "0.1", "t": "0.018", "f": "3", "s": "0.1", "zdiff": "100"}),
+    # pairs, width and gap for even- and odd-mode impedances
+    ("inch", {"er": "4.4", "h1": "0.0625", "f": "1", "zeven": "60", "zodd": "40"}),
+    ("mil", {"er": "9.8", "h1": "25", "t": "0.3", "f": "5", "zeven": "70", "zodd": "35"}),
+    ("mm", {"er": "2.2", "h1": "0.5", "f": "2", "zeven": "65", "zodd": "45"}),
+    # lines whose TM cutoff and coupling musl's atanf and log10f would give
+    # with other last digits (web/glibc_float_math.h)
+    ("inch", {"er": "3.03", "h1": "0.056", "t": "0.0014", "w": "0.26706", "f": "2.62",
+              "tand": "0.002"}),
+    ("inch", {"er": "11.28", "h1": "0.0968", "t": "0.0014", "w": "0.30915", "s": "0.47371",
+              "f": "26.86", "tand": "0.02"}),
+    ("inch", {"er": "1.83", "h1": "0.0853", "t": "0.0014", "w": "0.12892", "s": "0.39294",
+              "f": "28.22", "tand": "0"}),
+    # rows the batch refuses or cannot meet
+    ("mil", {"er": "4.4", "h1": "6.2", "t": "1.4", "f": "5", "w": "8", "zdiff": "200"}),
+    ("mm", {"er": "4.4", "h1": "0.01", "w": "1", "f": "1"}),
+]
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def native_output(unit, csv_text):
+    """veltramond-batch's output for `csv_text` in `unit`."""
+    run = subprocess.run([ARGS.batch, "--units", unit], input=csv_text.encode(),
+                         capture_output=True, check=False)
+    return run.stdout.decode()
+
+
+def line_csv(columns):
+    return ",".join(columns) + "\n" + ",".join(columns.values()) + "\n"
+
+
+def output_cells(text):
+    rows = list(csv.reader(io.StringIO(text, newline="")))
+    return dict(zip(rows[0], rows[1]))
+
+
+class Page:
+    """The HTTP server and the browser, shared by all tests."""
+
+    def __init__(self):
+        self.port = free_port()
+        self.server = subprocess.Popen(
+            [sys.executable, "-m", "http.server", str(self.port), "--bind", "127.0.0.1",
+             "--directory", ARGS.page],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.profile = tempfile.mkdtemp(prefix="veltramond-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = ARGS.chromium
+        for flag in CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", "--window-size=1280,1600"]:
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(ARGS.chromedriver), options=options)
+        self.driver.set_script_timeout(30)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:  # the server listens
+            try:
+                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+                break
+            except OSError:
+                time.sleep(0.05)
+
+    def close(self):
+        self.driver.quit()
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def url(self, query=""):
+        return f"http://127.0.0.1:{self.port}/index.html{query}"
+
+    def computed(self):
+        return int(self.driver.execute_script("return document.body.dataset.computed || 0"))
+
+    def open(self, unit, columns):
+        query = "?" + urllib.parse.urlencode({"units": unit, **columns})
+        self.driver.get(self.url(query))
+        self.wait_computed(0)
+
+    def wait_computed(self, before):
+        WebDriverWait(self.driver, 20, poll_frequency=0.02).until(lambda d: self.computed() > before)
+
+    def wait_plotted(self):
+        WebDriverWait(self.driver, 30, poll_frequency=0.02).until(
+            lambda d: d.execute_script("return document.body.dataset.plotted")
+            == d.execute_script("return document.body.dataset.computed"))
+
+    def cells(self):
+        return self.driver.execute_script(
+            "const cells = {};"
+            "for (const e of document.querySelectorAll('[data-column]'))"
+            "  (cells[e.dataset.column] ??= []).push(e.textContent);"
+            "return cells;")
+
+    def fetched(self, link_id):
+        return self.driver.execute_async_script(
+            "const done = arguments[0];"
+            f"fetch(document.getElementById('{link_id}').href).then(r => r.text()).then(done);")
+
+    def field(self, name):
+        return self.driver.find_element(By.ID, f"in-{name}")
+
+    def type_into(self, name, text):
+        """Replaces a field's text as a user would, and waits for the row."""
+        before = self.computed()
+        field = self.field(name)
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: self.computed() > before and not d.execute_script(
+                "return document.body.dataset.busy === 'yes'"))
+
+    def screenshot(self, name):
+        """The whole page, below the window too."""
+        path = Path(ARGS.screenshots) / f"{name}.png"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        shot = self.driver.execute_cdp_cmd(
+            "Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True})
+        path.write_bytes(base64.b64decode(shot["data"]))
+
+
+PAGE = None
+
+
+def setUpModule():
+    global PAGE
+    PAGE = Page()
+
+
+def tearDownModule():
+    PAGE.close()
+
+
+class EqualsTheBatch(unittest.TestCase):
+    """Each line, opened by its link, shows the native command's cells."""
+
+    def test_every_cell_of_every_line(self):
+        for unit, columns in LINES:
+            with self.subTest(unit=unit, line=columns):
+                PAGE.open(unit, columns)
+                native = native_output(unit, line_csv(columns))
+                expected = output_cells(native)
+                shown = PAGE.cells()
+                self.assertEqual(sorted(shown), sorted(expected), "the page's columns")
+                for column, text in expected.items():
+                    self.assertEqual(shown[column], [text], column)
+                # the download: the native output of the page's own row
+                page_row = PAGE.fetched("download-input")
+                self.assertEqual(PAGE.fetched("download"), native_output(unit, page_row))
+                self.assertEqual(PAGE.fetched("download"), native)
+
+
+class Behaviour(unittest.TestCase):
+
+    def test_a_bad_entry_is_marked_and_nothing_else_is_lost(self):
+        columns = {"er": "4.4", "h1": "10", "w": "18", "f": "1", "tand": "0.02"}
+        PAGE.open("mil", columns)
+        PAGE.type_into("er", "4.x")
+        error = PAGE.driver.find_element(By.ID, "error-er").text
+        native = output_cells(native_output("mil", line_csv({**columns, "er": "4.x"})))
+        self.assertIn('er "4.x" is not a number', error)
+        self.assertIn(error, native["status"])
+        self.assertEqual(PAGE.field("er").get_attribute("aria-invalid"), "true")
+        for name in ("h1", "w", "f", "tand"):
+            self.assertEqual(PAGE.field(name).get_attribute("value"), columns[name])
+        self.assertEqual(PAGE.cells()["status"], [native["status"]])
+        PAGE.screenshot("bad-entry")
+        PAGE.type_into("er", "4.4")
+        self.assertEqual(PAGE.cells()["status"], ["ok"])
+        self.assertEqual(PAGE.driver.find_element(By.ID, "error-er").text, "")
+
+    def test_a_link_restores_the_line(self):
+        query = "?units=mil&er=4.2&h1=4&w=5&s=6&f=1"
+        PAGE.driver.get(PAGE.url(query))
+        PAGE.wait_computed(0)
+        driver = PAGE.driver
+        self.assertTrue(driver.find_element(By.CSS_SELECTOR, "input[name=line][value=pair]").is_selected())
+        self.assertTrue(driver.find_element(By.CSS_SELECTOR, "input[name=units][value=mil]").is_selected())
+        for name, text in {"er": "4.2", "h1": "4", "w": "5", "s": "6", "f": "1"}.items():
+            self.assertEqual(PAGE.field(name).get_attribute("value"), text)
+        self.assertEqual(PAGE.cells()["status"], ["ok"])
+        # the page's own link carries the same line
+        shared = urllib.parse.urlparse(driver.find_element(By.ID, "share").get_attribute("href"))
+        self.assertEqual(dict(urllib.parse.parse_qsl(shared.query)),
+                         {"units": "mil", "er": "4.2", "h1": "4", "w": "5", "s": "6", "f": "1"})
+        PAGE.wait_plotted()
+        PAGE.screenshot("pair")
+
+    def test_units_switch_without_losing_values(self):
+        columns = {"er": "4.4", "h1": "10", "t": "1.4", "w": "18", "f": "1"}
+        PAGE.open("mil", columns)
+        for unit in ("mm", "inch", "mil"):
+            before = PAGE.computed()
+            PAGE.driver.find_element(By.CSS_SELECTOR, f"input[name=units][value={unit}]").click()
+            PAGE.wait_computed(before)
+            page_row = PAGE.fetched("download-input")
+            expected = output_cells(native_output(unit, page_row))
+            self.assertEqual({k: v[0] for k, v in PAGE.cells().items()}, expected)
+            if unit == "mm":
+                self.assertEqual(PAGE.field("h1").get_attribute("value"), "0.254")
+        # back in mil, the fields hold what was typed
+        for name, text in columns.items():
+            self.assertEqual(PAGE.field(name).get_attribute("value"), text)
+
+    def test_every_input_has_a_label_and_takes_the_keyboard(self):
+        PAGE.open("mil", {"er": "4.4", "h1": "10", "w": "18", "f": "1"})
+        unlabelled = PAGE.driver.execute_script(
+            "return [...document.querySelectorAll('input, select, button')]"
+            ".filter(e => e.labels ? e.labels.length === 0 && e.tagName !== 'BUTTON' : false)"
+            ".map(e => e.id || e.name);")
+        self.assertEqual(unlabelled, [])
+        # from the page's start, Tab reaches the width field; typing there computes
+        body = PAGE.driver.find_element(By.TAG_NAME, "body")
+        body.click()
+        for _ in range(40):
+            PAGE.driver.switch_to.active_element.send_keys(Keys.TAB)
+            if PAGE.driver.switch_to.active_element.get_attribute("id") == "in-w":
+                break
+        self.assertEqual(PAGE.driver.switch_to.active_element.get_attribute("id"), "in-w")
+        before = PAGE.computed()
+        PAGE.driver.switch_to.active_element.send_keys(Keys.END, Keys.BACKSPACE, "9")
+        PAGE.wait_computed(before)
+        self.assertEqual(PAGE.field("w").get_attribute("value"), "19")
+
+    def test_phone_width_and_200_percent_zoom_do_not_scroll_sideways(self):
+        driver = PAGE.driver
+        for name, width, scale in (("phone", 360, 3), ("zoom-200", 640, 2)):
+            with self.subTest(view=name):
+                # a 1280-pixel window at 200 % zoom lays out 640 CSS pixels
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": 900, "deviceScaleFactor": scale, "mobile": True})
+                try:
+                    PAGE.open("mil", {"er": "4.2", "h1": "4", "w": "5", "s": "6", "f": "1"})
+                    PAGE.wait_plotted()
+                    overflow = driver.execute_script(
+                        "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+                    self.assertLessEqual(overflow, 0)
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": width, "height": 900, "deviceScaleFactor": 1, "mobile": True})
+                    PAGE.screenshot(name)
+                finally:
+                    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+class Speed(unittest.TestCase):
+    """Page load (from the request to the first results) and a closed-form
+    update (from the keystroke to the new results), in the browser."""
+
+    def test_load_and_update_times(self):
+        loads = []
+        for _ in range(5):
+            PAGE.open("mil", {"er": "4.4", "h1": "10", "w": "18", "f": "1", "tand": "0.02"})
+            loads.append(PAGE.driver.execute_script("return window.veltramondTimings.loadMs"))
+        PAGE.wait_plotted()
+        PAGE.screenshot("single-strip")
+        # closed-form rows run on the page's thread once its module has loaded
+        WebDriverWait(PAGE.driver, 20, poll_frequency=0.02).until(
+            lambda d: d.execute_script("return window.veltramondTimings.pageModuleMs !== null"))
+        updates = []
+        for width in ("17", "16", "15", "14", "13", "12", "11", "10", "9", "8") * 2:
+            # one keystroke's input event on a page at rest (its plots
+            # drawn): a closed-form update
+            PAGE.wait_plotted()
+            before = PAGE.computed()
+            PAGE.driver.execute_script(
+                "const w = document.getElementById('in-w'); w.value = arguments[0];"
+                "w.dispatchEvent(new Event('input', {bubbles: true}));", width)
+            PAGE.wait_computed(before)
+            timing = PAGE.driver.execute_script("return window.veltramondTimings.updates.at(-1)")
+            self.assertTrue(timing["onPage"])
+            updates.append(timing)
+        load = statistics.median(loads)
+        update = statistics.median(u["ms"] for u in updates)
+        print(f"\npage load to first results: median {load:.0f} ms of {[round(x) for x in loads]}")
+        print(f"closed-form update, keystroke to results: median {update:.2f} ms of "
+              f"{[round(u['ms'], 1) for u in updates]}")
+        for part in ("computeMs", "roundTripMs", "renderMs", "withDrawingMs"):
+            print(f"  {part}: median {statistics.median(u[part] for u in updates):.2f}")
+        self.assertLess(load, ARGS.load_limit_ms)
+        self.assertLess(update, ARGS.update_limit_ms)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True, help="the built page (build/web)")
+    parser.add_argument("--batch", required=True, help="the native veltramond-batch")
+    parser.add_argument("--screenshots", required=True, help="folder for the screenshots")
+    parser.add_argument("--chromium", default="/usr/bin/chromium")
+    parser.add_argument("--chromedriver", default="/usr/bin/chromedriver")
+    parser.add_argument("--load-limit-ms", type=float, default=1000)
+    parser.add_argument("--update-limit-ms", type=float, default=5)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,395 @@
+// The page: a form of the batch's input columns, a row of the batch
+// computed in the worker as you type, and what is shown from its output.
+import { BatchWorker, csvText, loadPageModule, outputRows } from "./batch.js";
+import { drawCrossSection } from "./drawing.js";
+import { Fields, TASKS, taskOfColumns } from "./fields.js";
+import { outputColumnOf, showResults } from "./results.js";
+import { outputHelp, solverWords } from "./usage.js";
+
+const SUFFIX = { inch: "in", mil: "mil", mm: "mm" };
+const UNIT_WORD = { inch: "inch", mil: "mil", mm: "mm" };
+// The line shown when the page is opened without one: a 50-ohm strip on
+// 10 mil of FR-4 at 1 GHz.
+const FIRST_LINE = "units=mil&er=4.4&h1=10&w=18&f=1&tand=0.02";
+const TARGET_NAMES = new Set(Object.values(TASKS).flatMap((ts) => ts.flatMap((t) => t.targets)));
+
+const timings = (window.veltramondTimings = {
+  loadMs: null, pageModuleMs: null, updates: [], plots: [],
+});
+const worker = new BatchWorker(window.veltramondWorker ?? new Worker("worker.js"));
+// the plotting library loads after the first results
+let plotting = null;
+const drawPlot = async (...args) => (await (plotting ??= import("./plots.js"))).drawPlot(...args);
+const $ = (id) => document.getElementById(id);
+const state = { unit: "mil", line: "single", task: "analysis", solver: "closed-form" };
+let pageModule = null;  // the module on this thread, once loaded
+let fields = null;
+let help = new Map();
+let solvers = [];
+let computed = 0;
+let downloadUrls = [];
+
+function args() {
+  const list = ["--units", state.unit];
+  if (solvers.length) list.push("--solver", state.solver);
+  return list;
+}
+
+const number = (text) => (text === undefined || text === "" ? NaN : Number(text));
+
+// ---- computing, one request at a time, the latest one winning ----
+let running = false;
+let queued = null;
+
+function requestUpdate(started = performance.now()) {
+  queued = { started };
+  if (!running) pump();
+}
+
+async function pump() {
+  running = true;
+  document.body.dataset.busy = "yes";
+  while (queued) {
+    const job = queued;
+    queued = null;
+    await update(job);
+  }
+  running = false;
+  document.body.dataset.busy = "no";
+}
+
+async function update(job) {
+  const names = fields.visibleNames();
+  const csv = csvText(names, [names.map((n) => fields.text(n))]);
+  const sent = performance.now();
+  // a closed-form row here, anything else (the field solver) in the worker
+  const here = pageModule && state.solver === "closed-form";
+  const answer = here ? pageModule.run(args(), csv) : await worker.run(args(), csv);
+  const answered = performance.now();
+  const { header, rows } = outputRows(answer.output);
+  const row = rows[0] ?? null;
+  render(answer, header, row);
+  const shown = performance.now();
+  // the drawing and the plots stay those of the last line computed
+  const ok = row !== null && row.status === "ok";
+  for (const id of ["drawing-box", "plots"]) $(id).classList.toggle("stale", !ok);
+  if (!ok) $("headline").replaceChildren();
+  // what follows the results: the drawing, the downloads and the link
+  if (row && row.status === "ok") drawLine(header, row);
+  setDownloads(csv, answer.output);
+  setLink();
+  computed += 1;
+  document.body.dataset.computed = String(computed);
+  if (timings.loadMs === null) {
+    timings.loadMs = shown;  // since the page was asked for
+    loadPageModule().then((m) => {
+      pageModule = m;
+      timings.pageModuleMs = performance.now();
+    });
+  } else {
+    timings.updates.push({
+      ms: shown - job.started, withDrawingMs: performance.now() - job.started, onPage: here,
+      computeMs: answer.computeMs, waitMs: sent - job.started,
+      roundTripMs: answered - sent, renderMs: shown - answered,
+    });
+  }
+  if (row && row.status === "ok") schedulePlots(header, row, computed);
+}
+
+// The plots follow the results once the typing pauses; a newer row
+// abandons them between their sweeps.
+const PLOT_PAUSE_MS = 120;
+let plotTimer = null;
+
+function schedulePlots(header, row, generation) {
+  clearTimeout(plotTimer);
+  plotTimer = setTimeout(async () => {
+    if (running || generation !== computed) return;
+    const plotStart = performance.now();
+    const stale = () => queued !== null || running || generation !== computed;
+    if (await updatePlots(header, row, stale)) {
+      timings.plots.push(performance.now() - plotStart);
+      document.body.dataset.plotted = String(generation);
+    }
+  }, PLOT_PAUSE_MS);
+}
+
+// The results, the status and the problems of the row.
+function render(answer, header, row) {
+  fields.clearProblems();
+  const problems = [];
+  const suffix = SUFFIX[state.unit];
+  if (!row) {
+    problems.push(answer.messages.trim() || "The batch wrote no row.");
+    $("status-words").textContent = "Not computed.";
+  } else {
+    const inputs = new Set(
+      fields.visibleNames().map((n) => outputColumnOf(n, header, suffix)).filter(Boolean),
+    );
+    showResults({
+      header, row, help, inputs, line: state.line, suffix,
+      container: $("result-tables"), headline: $("headline"), notesBox: $("notes-box"),
+    });
+    const status = row.status ?? "";
+    const box = $("status-box");
+    box.replaceChildren();
+    const words = document.createElement("p");
+    words.className = "status-words";
+    words.id = "status-words";
+    const raw = document.createElement("p");
+    raw.className = "status-raw";
+    raw.innerHTML = "Batch status: <code></code>";
+    const code = raw.querySelector("code");
+    code.dataset.column = "status";
+    code.textContent = status;
+    if (status === "ok") {
+      words.textContent = "Computed: every result below belongs to this line.";
+      box.classList.remove("failed");
+    } else {
+      const reason = status.replace(/^row \d+: /, "");
+      words.textContent = `Not computed: ${reason}.`;
+      box.classList.add("failed");
+      for (const problem of reason.split("; ")) {
+        const name = (problem.match(/^([a-z][a-z0-9_]*)/) ?? [])[1];
+        if (!fields.markProblem(name, problem)) problems.push(problem);
+      }
+    }
+    box.append(words, raw);
+  }
+  $("problems").textContent = problems.join("; ");
+}
+
+function setDownloads(csv, output) {
+  for (const url of downloadUrls) URL.revokeObjectURL(url);
+  const results = URL.createObjectURL(new Blob([output], { type: "text/csv" }));
+  const line = URL.createObjectURL(new Blob([csv], { type: "text/csv" }));
+  downloadUrls = [results, line];
+  $("download").href = results;
+  $("download-input").href = line;
+}
+
+// The query string: the batch's option words and input column names.
+function setLink() {
+  const params = new URLSearchParams();
+  params.set("units", state.unit);
+  if (solvers.length) params.set("solver", state.solver);
+  for (const name of fields.visibleNames()) {
+    const text = fields.text(name).trim();
+    if (text !== "") params.set(name, text);
+  }
+  const url = `${location.pathname}?${params}`;
+  history.replaceState(null, "", url);
+  $("share").href = url;
+}
+
+function drawLine(header, row) {
+  const suffix = SUFFIX[state.unit];
+  const cell = (name) => row[outputColumnOf(name, header, suffix)];
+  const value = (name) => number(cell(name));
+  const optional = (name) => (outputColumnOf(name, header, suffix) && cell(name) !== "" ? value(name) : null);
+  const pair = state.line === "pair";
+  const geometry = {
+    h1: value("h1"), t: value("t"), w: value("w"), s: pair ? value("s") : null,
+    h2: pair ? null : optional("h2"), wTop: optional("w_top"),
+    maskT: optional("mask_t"), maskTStrip: optional("mask_t_strip"),
+  };
+  if (![geometry.h1, geometry.t, geometry.w].every(Number.isFinite)) return;
+  const unit = UNIT_WORD[state.unit];
+  const labels = {
+    w: `W ${cell("w")} ${unit}`, s: pair ? `S ${cell("s")} ${unit}` : "",
+    h1: `H1 ${cell("h1")} ${unit}`, t: `T ${cell("t")} ${unit}`, er: `Er ${cell("er")}`,
+    h2: geometry.h2 !== null ? `cover H2 ${cell("h2")} ${unit}` : "",
+  };
+  labels.summary = `Cross-section: ${[labels.w, labels.s, labels.h1, labels.t, labels.er, labels.h2]
+    .filter(Boolean).join(", ")}`;
+  drawCrossSection($("drawing"), geometry, unit, labels);
+}
+
+// ---- the plots: sweeps of analysis rows of the current line ----
+function seriesOf(pair, sweep) {
+  const sfx = SUFFIX[state.unit];
+  const z = pair
+    ? [["zf_diff_ohm", "Zdiff at f"], ["zof_even_ohm", "Zeven at f"], ["zof_odd_ohm", "Zodd at f"]]
+    : [["zof_ohm", "Z at f"]];
+  const eff = pair ? [["eff_even", "εeff even"], ["eff_odd", "εeff odd"]] : [["eff", "εeff at f"]];
+  const loss = pair
+    ? [[`loss_total_even_db_per_${sfx}`, "loss even"], [`loss_total_odd_db_per_${sfx}`, "loss odd"]]
+    : [[`loss_total_db_per_${sfx}`, "total loss"]];
+  const list = [
+    ...z.map(([column, label]) => ({ column, label: `${label} (Ω)`, scale: "ohm", axis: "impedance, Ω" })),
+    ...eff.map(([column, label]) => ({ column, label, scale: "eff", axis: "εeff" })),
+  ];
+  if (sweep === "frequency") {
+    list.push(...loss.map(([column, label]) => ({
+      column, label: `${label} (dB/${UNIT_WORD[state.unit]})`, scale: "loss",
+      axis: `loss, dB/${UNIT_WORD[state.unit]}`,
+    })));
+  }
+  return list;
+}
+
+async function sweep(header, rows) {
+  const answer = await worker.run(args(), csvText(header, rows));
+  return outputRows(answer.output);
+}
+
+// Returns whether both plots were drawn.
+async function updatePlots(header, row, stale) {
+  const suffix = SUFFIX[state.unit];
+  const cell = (name) => row[outputColumnOf(name, header, suffix)] ?? "";
+  const pair = state.line === "pair";
+  const common = fields.visibleNames().filter((n) => !TARGET_NAMES.has(n));
+  const commonCells = common.map((n) => fields.text(n));
+  const geometry = pair ? ["w", "s"] : ["w"];
+  const sweepHeader = [...common, ...geometry];
+  const h1 = number(cell("h1"));
+  const w = number(cell("w"));
+  const unit = UNIT_WORD[state.unit];
+
+  // against width, from 0.05 to 20 substrate heights (and the line's width)
+  const low = Math.min(0.05 * h1, 0.8 * w);
+  const high = Math.max(20 * h1, 1.25 * w);
+  const widths = Array.from({ length: 61 }, (_, i) => low * (high / low) ** (i / 60));
+  const widthRows = widths.map((x) => [...commonCells, x.toPrecision(6), ...(pair ? [cell("s")] : [])]);
+  const byWidth = await sweep(sweepHeader, widthRows);
+  if (stale()) return false;
+  const widthSeries = seriesOf(pair, "width").filter((s) => byWidth.header.includes(s.column));
+  await drawPlot($("plot-width"), {
+    x: { label: `strip width W, ${unit}`, values: byWidth.rows.map((r) => number(r[outputColumnOf("w", byWidth.header, suffix)])), log: true },
+    series: widthSeries.map((s) => ({ ...s, values: byWidth.rows.map((r) => (r.status === "ok" ? number(r[s.column]) : null)) })),
+    at: w,
+  });
+  $("plot-width-caption").textContent = pair
+    ? `Impedances and effective dielectric constants against the strips' width, the gap ${cell("s")} ${unit} held; the dashed line marks this pair's width.`
+    : "Impedance and effective dielectric constant at f against the strip width; the dashed line marks this line's width.";
+
+  // against frequency, up to the first higher-order mode's cutoff
+  let cutoffs = [number(row.te_cutoff_ghz), number(row.tm_cutoff_ghz)].filter(Number.isFinite);
+  let cutoffNote = "";
+  if (pair && cutoffs.length === 0) {
+    // the pair's even mode as one strip as wide as the pair
+    const probe = await sweep([...common, "w"], [[...commonCells, (2 * w + number(cell("s"))).toPrecision(6)]]);
+    const probeRow = probe.rows[0] ?? {};
+    cutoffs = [number(probeRow.te_cutoff_ghz), number(probeRow.tm_cutoff_ghz)].filter(Number.isFinite);
+    cutoffNote = " (the cutoff of one strip as wide as the pair, strips and gap)";
+  }
+  if (stale() || cutoffs.length === 0) return false;
+  const top = Math.min(...cutoffs);
+  const fIndex = common.indexOf("f");
+  const frequencies = Array.from({ length: 60 }, (_, i) => (top * (i + 1)) / 60);
+  const frequencyRows = frequencies.map((f) => {
+    const cells = [...commonCells, cell("w"), ...(pair ? [cell("s")] : [])];
+    cells[fIndex] = f.toPrecision(6);
+    return cells;
+  });
+  const byFrequency = await sweep(sweepHeader, frequencyRows);
+  if (stale()) return false;
+  const frequencySeries = seriesOf(pair, "frequency").filter((s) => byFrequency.header.includes(s.column));
+  await drawPlot($("plot-frequency"), {
+    x: { label: "frequency, GHz", values: byFrequency.rows.map((r) => number(r.f_ghz)), log: false },
+    series: frequencySeries.map((s) => ({ ...s, values: byFrequency.rows.map((r) => (r.status === "ok" ? number(r[s.column]) : null)) })),
+    at: number(cell("f")),
+  });
+  $("plot-frequency-caption").textContent =
+    `Impedance, effective dielectric constant and total loss against frequency, up to ${top.toPrecision(4)} GHz, the first higher-order mode's cutoff${cutoffNote}; the dashed line marks f.`;
+  return true;
+}
+
+// ---- the controls ----
+function fillTasks() {
+  const select = $("task");
+  select.replaceChildren(...TASKS[state.line].map((t) => new Option(t.label, t.key)));
+  if (!TASKS[state.line].some((t) => t.key === state.task)) state.task = TASKS[state.line][0].key;
+  select.value = state.task;
+  fields.showFor(state.line, state.task);
+}
+
+function setupSolver() {
+  const select = $("solver");
+  for (const option of select.options) {
+    option.disabled = !solvers.includes(option.value) && option.value !== "closed-form";
+  }
+  $("solver-note").textContent = solvers.includes("field")
+    ? "The field solver computes thick, etched and coated cross-sections."
+    : "This build has the closed forms only.";
+  if (!solvers.includes(state.solver)) state.solver = "closed-form";
+  select.value = state.solver;
+}
+
+// The footer says which model computed the results on the page.
+function noteSolver() {
+  $("field-note").textContent =
+    state.solver === "closed-form"
+      ? ""
+      : `These results come from the batch's ${state.solver} solver (--solver ${state.solver}), which solves the line's cross-section numerically in place of the closed forms above.`;
+}
+
+function restore(query) {
+  const params = new URLSearchParams(query);
+  if (["inch", "mil", "mm"].includes(params.get("units"))) state.unit = params.get("units");
+  if (params.get("solver")) state.solver = params.get("solver");
+  return params;
+}
+
+async function start() {
+  const query = location.search.length > 1 ? location.search : FIRST_LINE;
+  const params = restore(query);
+  const [usage, fieldAnswer] = await Promise.all([
+    worker.run(["--help"], ""),
+    worker.call({ kind: "fields", units: ["inch", "mil", "mm"] }),
+  ]);
+  help = outputHelp(usage.output);
+  solvers = solverWords(usage.output);
+  setupSolver();
+  fields = new Fields($("fields"), fieldAnswer.fields, state.unit, () => requestUpdate());
+  const filled = new Set();
+  for (const [name, text] of params) {
+    if (fields.elements.has(name)) {
+      fields.set(name, text);
+      if (text.trim() !== "") filled.add(name);
+    }
+  }
+  [state.line, state.task] = taskOfColumns(filled);
+  document.querySelector(`input[name=line][value=${state.line}]`).checked = true;
+  document.querySelector(`input[name=units][value=${state.unit}]`).checked = true;
+  fillTasks();
+  noteSolver();
+
+  for (const radio of document.querySelectorAll("input[name=line]")) {
+    radio.addEventListener("change", () => {
+      state.line = radio.value;
+      fillTasks();
+      requestUpdate();
+    });
+  }
+  $("task").addEventListener("change", (event) => {
+    state.task = event.target.value;
+    fields.showFor(state.line, state.task);
+    requestUpdate();
+  });
+  $("solver").addEventListener("change", (event) => {
+    state.solver = event.target.value;
+    noteSolver();
+    requestUpdate();
+  });
+  for (const radio of document.querySelectorAll("input[name=units]")) {
+    radio.addEventListener("change", async () => {
+      const started = performance.now();
+      state.unit = radio.value;
+      await fields.setUnit(state.unit, async (items) => (await worker.call({ kind: "convert", items })).texts);
+      requestUpdate(started);
+    });
+  }
+  $("copy-link").addEventListener("click", async () => {
+    try {
+      await navigator.clipboard.writeText($("share").href);
+      $("copy-link").textContent = "Link copied";
+    } catch {
+      $("copy-link").textContent = "Copy failed: use the link";
+    }
+  });
+  $("line-form").addEventListener("submit", (event) => event.preventDefault());
+  requestUpdate(0);
+}
+
+start();
