@@ -1,0 +1,195 @@
+#include "solver/field_solution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "models/surface_resistance.h"
+#include "solver/geometry_fault.h"
+#include "solver/moment_system.h"
+#include "solver/outline.h"
+#include "solver/section_shape.h"
+#include "solver/si_units.h"
+#include "solver/surface_current.h"
+
+namespace veltramond {
+namespace {
+
+using solver::Medium;
+using solver::Mirror;
+using solver::MomentSystem;
+
+// One mode as the meshes of a level solve it: the system, the strips'
+// potentials, the strip whose charge is measured, how many times the mesh's
+// charge on it the line's is (2 for a single strip's half), and the divisor
+// that turns the mesh's integral of the squared charge density, over the
+// measured strip's charge squared, into one line's (J/I)^2 integral: 2 for
+// a single strip's half (half the integral, half the charge) and for a
+// whole pair (two strips' currents), 1 otherwise.
+struct ModeRun {
+  const MomentSystem* system = nullptr;
+  std::vector<double> volts;
+  int measuredStrip = 0;
+  double chargeMultiple = 1.0;
+  double squaresDivisor = 1.0;
+  solver::SolvedExcitation solved;
+
+  double capacitance() const { return chargeMultiple * solved.capacitance; }
+  double airCapacitance() const { return chargeMultiple * solved.airCapacitance; }
+  double impedance() const {
+    return solver::freeSpaceImpedanceOhm / std::sqrt(capacitance() * airCapacitance());
+  }
+};
+
+// Every mode of the cross-section solved on the meshes of one refinement
+// level: the single strip's, or the pair's even and odd modes.
+struct LevelSolution {
+  std::vector<std::unique_ptr<MomentSystem>> systems;
+  std::vector<ModeRun> modes;
+  int panels = 0;
+};
+
+LevelSolution solveLevel(const solver::SectionShape& shape, const solver::Outline& outline,
+                         int level, bool useSymmetry) {
+  using solver::MeshExtent;
+  const int strips = shape.stripCount();
+  const MeshExtent extent = useSymmetry ? MeshExtent::halfSection : MeshExtent::wholeSection;
+  const solver::SurfaceMesh mesh = solver::meshOutline(outline, level, extent, strips);
+  LevelSolution out;
+  out.panels = static_cast<int>(mesh.panels.size());
+  const auto addSystem = [&](Mirror mirror) {
+    out.systems.push_back(std::make_unique<MomentSystem>(mesh, mirror, shape.media));
+    return out.systems.back().get();
+  };
+  if (strips == 1) {
+    if (useSymmetry) {
+      out.modes.push_back({addSystem(Mirror::sameSign), {1.0}, 0, 2.0, 2.0, {}});
+    } else {
+      out.modes.push_back({addSystem(Mirror::none), {1.0}, 0, 1.0, 1.0, {}});
+    }
+  } else if (useSymmetry) {
+    // The half x > 0 holds strip 1.
+    out.modes.push_back({addSystem(Mirror::sameSign), {0.0, 1.0}, 1, 1.0, 1.0, {}});
+    out.modes.push_back({addSystem(Mirror::oppositeSign), {0.0, 1.0}, 1, 1.0, 1.0, {}});
+  } else {
+    const MomentSystem* whole = addSystem(Mirror::none);
+    out.modes.push_back({whole, {1.0, 1.0}, 1, 1.0, 2.0, {}});
+    out.modes.push_back({whole, {-1.0, 1.0}, 1, 1.0, 2.0, {}});
+  }
+  for (ModeRun& m : out.modes) m.solved = m.system->solve(m.volts, m.measuredStrip);
+  return out;
+}
+
+double largestChangePct(const LevelSolution& coarse, const LevelSolution& fine) {
+  double largest = 0.0;
+  for (std::size_t k = 0; k < fine.modes.size(); ++k) {
+    const double z = fine.modes[k].impedance();
+    largest = std::max(largest, 100.0 * std::abs(z - coarse.modes[k].impedance()) / z);
+  }
+  return largest;
+}
+
+SolvedMode describeMode(const ModeRun& run, double uncertaintyPct, const CrossSection& section,
+                        const solver::SectionShape& shape, double frequencyGhz) {
+  using namespace solver;
+  const double perInch = vacuumPermittivityFPerM * metresPerInch;  // F/inch per unit of eps0
+  const double c = run.capacitance();
+  const double cAir = run.airCapacitance();
+  SolvedMode m;
+  m.impedanceOhm = run.impedance();
+  m.impedanceUncertaintyPct = uncertaintyPct;
+  m.effectiveEr = c / cAir;
+  m.capacitancePfPerInch = 1e12 * perInch * c;
+  m.airCapacitancePfPerInch = 1e12 * perInch * cAir;
+  m.inductanceNhPerInch = 1e9 * vacuumPermeabilityHPerM * metresPerInch / cAir;
+
+  // Each medium's share of the stored energy: er dC/der over C.
+  double lossWeighted = 0.0;  // sum of tan(delta) er dC/der
+  for (int k = 0; k < mediumCount; ++k) {
+    const Dielectric& d = shape.media[k];
+    const double energy = d.er * run.chargeMultiple * run.solved.permittivitySlopes[k];
+    lossWeighted += d.lossTangent * energy;
+    if (static_cast<Medium>(k) == Medium::substrate) m.substrateFilling = energy / c;
+    if (static_cast<Medium>(k) == Medium::mask) m.maskFilling = energy / c;
+  }
+  const double omega = 2.0 * std::numbers::pi * frequencyGhz * 1e9;
+  m.conductanceSPerInch = omega * perInch * lossWeighted;
+  m.dielectricDbPerInch = dbPerNeper * 0.5 * m.conductanceSPerInch * m.impedanceOhm;
+
+  if (shape.thickness > 0.0 && section.metal.conductivitySPerM > 0.0f) {
+    const double rs =
+        roughSurfaceResistance(static_cast<float>(frequencyGhz), section.metal.conductivitySPerM,
+                               section.metal.roughnessM);
+    const double q = run.solved.airCapacitance;  // the measured strip's charge in the mesh
+    const double squares =
+        squaredChargeIntegral(*run.system, run.solved.airCharge) / (run.squaresDivisor * q * q);
+    const double heightInch = section.substrate.heightInch;
+    m.resistanceOhmPerInch = rs * squares / heightInch;
+    m.conductorDbPerInch = dbPerNeper * 0.5 * *m.resistanceOhmPerInch / m.impedanceOhm;
+  }
+  return m;
+}
+
+}  // namespace
+
+FieldOutcome solveField(const CrossSection& section, double frequencyGhz,
+                        const FieldSolverOptions& options) {
+  if (const auto fault = solver::findGeometryFault(section, frequencyGhz)) return *fault;
+  const solver::SectionShape shape = solver::shapeOf(section);
+  const solver::Outline outline = solver::buildOutline(shape);
+
+  FieldSolution out;
+  LevelSolution previous = solveLevel(shape, outline, 0, options.useSymmetry);
+  LevelSolution current;
+  double change = 0.0;
+  for (int level = 1;; ++level) {
+    current = solveLevel(shape, outline, level, options.useSymmetry);
+    change = largestChangePct(previous, current);
+    out.refinements = level;
+    if (change < options.tolerancePct) {
+      out.converged = true;
+      break;
+    }
+    if (level >= options.maxRefinements) break;
+    previous = std::move(current);
+  }
+  out.panels = current.panels;
+
+  std::vector<SolvedMode> modes;
+  for (std::size_t k = 0; k < current.modes.size(); ++k) {
+    const ModeRun& run = current.modes[k];
+    const double z = run.impedance();
+    const double uncertainty = 100.0 * std::abs(z - previous.modes[k].impedance()) / z;
+    modes.push_back(describeMode(run, uncertainty, section, shape, frequencyGhz));
+  }
+  if (!shape.gap) {
+    out.single = modes[0];
+    return out;
+  }
+  PairSolution pair;
+  pair.even = modes[0];
+  pair.odd = modes[1];
+  const double ze = pair.even.impedanceOhm;
+  const double zo = pair.odd.impedanceOhm;
+  pair.differentialOhm = 2.0 * zo;
+  pair.commonModeOhm = 0.5 * ze;
+  pair.couplingCoefficient = (ze - zo) / (ze + zo);
+  pair.selfCapacitancePfPerInch =
+      0.5 * (pair.even.capacitancePfPerInch + pair.odd.capacitancePfPerInch);
+  pair.mutualCapacitancePfPerInch =
+      0.5 * (pair.even.capacitancePfPerInch - pair.odd.capacitancePfPerInch);
+  pair.selfAirCapacitancePfPerInch =
+      0.5 * (pair.even.airCapacitancePfPerInch + pair.odd.airCapacitancePfPerInch);
+  pair.mutualAirCapacitancePfPerInch =
+      0.5 * (pair.even.airCapacitancePfPerInch - pair.odd.airCapacitancePfPerInch);
+  pair.selfInductanceNhPerInch =
+      0.5 * (pair.even.inductanceNhPerInch + pair.odd.inductanceNhPerInch);
+  pair.mutualInductanceNhPerInch =
+      0.5 * (pair.even.inductanceNhPerInch - pair.odd.inductanceNhPerInch);
+  out.pair = pair;
+  return out;
+}
+
+}  // namespace veltramond

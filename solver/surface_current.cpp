@@ -1,0 +1,90 @@
+#include "solver/surface_current.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "solver/graded_nodes.h"
+#include "solver/panel_influence.h"
+
+namespace veltramond::solver {
+namespace {
+
+constexpr std::array<double, 4> gaussNodes{-0.8611363115940526, -0.3399810435848563,
+                                           0.3399810435848563, 0.8611363115940526};
+constexpr std::array<double, 4> gaussWeights{0.3478548451374538, 0.6521451548625461,
+                                             0.6521451548625461, 0.3478548451374538};
+
+// The charge density induced on a plate at height plateY (the ground, or the
+// cover facing down) at x: the normal field there of the strips' charges.
+double plateDensity(const MomentSystem& system, const Eigen::VectorXd& airCharge, double x,
+                    double plateY, double towardsCharges) {
+  const SurfaceMesh& mesh = system.mesh();
+  const double sign = system.mirror() == Mirror::oppositeSign ? -1.0 : 1.0;
+  const PlanePoint at{x, plateY};
+  double field = 0.0;
+  for (int j = 0; j < mesh.conductorPanels; ++j) {
+    const Panel& p = mesh.panels[j];
+    double e = panelField(mesh.enclosure, p, at).y;
+    if (system.mirror() != Mirror::none)
+      e += sign * panelField(mesh.enclosure, mirroredPanel(p), at).y;
+    field += airCharge(j) * e;
+  }
+  return towardsCharges * field;
+}
+
+// The integral of the plate's squared density over the mesh's extent, on
+// intervals no longer than half the distance from the plate to the nearest
+// charge over the strips (|x| < stripsEnd), growing beyond them.
+double plateIntegral(const MomentSystem& system, const Eigen::VectorXd& airCharge, double plateY,
+                     double towardsCharges, double distance, double stripsEnd) {
+  const bool whole = system.mirror() == Mirror::none;
+  const double from = whole ? -stripsEnd : 0.0;
+  const Grading grading{0.5 * distance, 0.3, 0.5 * distance};
+  const std::vector<double> tail =
+      gradedNodes(system.mesh().cutOffX - stripsEnd, SegmentEnd::graded, SegmentEnd::far, grading);
+  std::vector<double> xs;
+  if (whole) {
+    for (auto n = tail.rbegin(); n + 1 != tail.rend(); ++n) xs.push_back(-stripsEnd - *n);
+  }
+  for (double n : gradedNodes(stripsEnd - from, SegmentEnd::plain, SegmentEnd::plain, grading)) {
+    xs.push_back(from + n);
+  }
+  for (std::size_t k = 1; k < tail.size(); ++k) xs.push_back(stripsEnd + tail[k]);
+  double sum = 0.0;
+  for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+    const double half = 0.5 * (xs[k + 1] - xs[k]);
+    const double middle = 0.5 * (xs[k + 1] + xs[k]);
+    for (std::size_t q = 0; q < gaussNodes.size(); ++q) {
+      const double d =
+          plateDensity(system, airCharge, middle + half * gaussNodes[q], plateY, towardsCharges);
+      sum += half * gaussWeights[q] * d * d;
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+double squaredChargeIntegral(const MomentSystem& system, const Eigen::VectorXd& airCharge) {
+  const SurfaceMesh& mesh = system.mesh();
+  double sum = 0.0;
+  double lowest = 1e300;
+  double highest = 0.0;
+  double stripsEnd = 0.0;
+  for (int j = 0; j < mesh.conductorPanels; ++j) {
+    const Panel& p = mesh.panels[j];
+    sum += p.length * airCharge(j) * airCharge(j);
+    lowest = std::min({lowest, p.start.y, p.end.y});
+    highest = std::max({highest, p.start.y, p.end.y});
+    stripsEnd = std::max({stripsEnd, std::abs(p.start.x), std::abs(p.end.x)});
+  }
+  sum += plateIntegral(system, airCharge, 0.0, 1.0, lowest, stripsEnd);
+  if (mesh.enclosure.coverY) {
+    const double coverY = *mesh.enclosure.coverY;
+    sum += plateIntegral(system, airCharge, coverY, -1.0, coverY - highest, stripsEnd);
+  }
+  return sum;
+}
+
+}  // namespace veltramond::solver
