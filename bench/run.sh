@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Reproduces the figures of the README's Performance section:
 #   1. the Google Benchmark binary (line models, sensitivity analysis,
-#      synthesis with its evaluation counts);
+#      synthesis with its evaluation counts, field solutions of coated lines);
 #   2. the built program running one report of each kind with 1,000 and
 #      100,000 rows, console output piped to a file: wall time, rows per
 #      second and peak resident memory (GNU time).

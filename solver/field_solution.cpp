@@ -51,16 +51,14 @@ struct LevelSolution {
   int panels = 0;
 };
 
-LevelSolution solveLevel(const solver::SectionShape& shape, const solver::Outline& outline,
-                         int level, bool useSymmetry) {
-  using solver::MeshExtent;
+LevelSolution solveLevel(const solver::SectionShape& shape, solver::SurfaceMesh mesh,
+                         bool useSymmetry) {
   const int strips = shape.stripCount();
-  const MeshExtent extent = useSymmetry ? MeshExtent::halfSection : MeshExtent::wholeSection;
-  const solver::SurfaceMesh mesh = solver::meshOutline(outline, level, extent, strips);
+  const auto influence = solver::meshInfluence(std::move(mesh), useSymmetry);
   LevelSolution out;
-  out.panels = static_cast<int>(mesh.panels.size());
+  out.panels = static_cast<int>(influence->mesh.panels.size());
   const auto addSystem = [&](Mirror mirror) {
-    out.systems.push_back(std::make_unique<MomentSystem>(mesh, mirror, shape.media));
+    out.systems.push_back(std::make_unique<MomentSystem>(influence, mirror, shape.media));
     return out.systems.back().get();
   };
   if (strips == 1) {
@@ -82,13 +80,20 @@ LevelSolution solveLevel(const solver::SectionShape& shape, const solver::Outlin
   return out;
 }
 
-double largestChangePct(const LevelSolution& coarse, const LevelSolution& fine) {
-  double largest = 0.0;
-  for (std::size_t k = 0; k < fine.modes.size(); ++k) {
-    const double z = fine.modes[k].impedance();
-    largest = std::max(largest, 100.0 * std::abs(z - coarse.modes[k].impedance()) / z);
+std::vector<double> impedances(const LevelSolution& level) {
+  std::vector<double> out;
+  for (const ModeRun& m : level.modes) out.push_back(m.impedance());
+  return out;
+}
+
+// Each mode's impedance change from the coarser level, percent.
+std::vector<double> changesPct(const std::vector<double>& coarser, const LevelSolution& finer) {
+  std::vector<double> out;
+  for (std::size_t k = 0; k < finer.modes.size(); ++k) {
+    const double z = finer.modes[k].impedance();
+    out.push_back(100.0 * std::abs(z - coarser[k]) / z);
   }
-  return largest;
+  return out;
 }
 
 SolvedMode describeMode(const ModeRun& run, double uncertaintyPct, const CrossSection& section,
@@ -140,29 +145,38 @@ FieldOutcome solveField(const CrossSection& section, double frequencyGhz,
   const solver::SectionShape shape = solver::shapeOf(section);
   const solver::Outline outline = solver::buildOutline(shape);
 
+  const auto meshAt = [&](int level) {
+    return solver::meshOutline(
+        outline, level,
+        options.useSymmetry ? solver::MeshExtent::halfSection : solver::MeshExtent::wholeSection,
+        shape.stripCount());
+  };
   FieldSolution out;
-  LevelSolution previous = solveLevel(shape, outline, 0, options.useSymmetry);
-  LevelSolution current;
-  double change = 0.0;
-  for (int level = 1;; ++level) {
-    current = solveLevel(shape, outline, level, options.useSymmetry);
-    change = largestChangePct(previous, current);
-    out.refinements = level;
-    if (change < options.tolerancePct) {
+  // Only the last level's matrices are kept; of the one before, its
+  // impedances.
+  std::vector<double> coarser = impedances(solveLevel(shape, meshAt(0), options.useSymmetry));
+  LevelSolution current = solveLevel(shape, meshAt(1), options.useSymmetry);
+  out.refinements = 1;
+  std::vector<double> changes = changesPct(coarser, current);
+  for (;;) {
+    if (*std::max_element(changes.begin(), changes.end()) < options.tolerancePct) {
       out.converged = true;
       break;
     }
-    if (level >= options.maxRefinements) break;
-    previous = std::move(current);
+    if (out.refinements >= options.maxRefinements) break;
+    solver::SurfaceMesh finer = meshAt(out.refinements + 1);
+    if (static_cast<int>(finer.panels.size()) > options.maxPanels) break;
+    coarser = impedances(current);
+    current = LevelSolution{};
+    current = solveLevel(shape, std::move(finer), options.useSymmetry);
+    ++out.refinements;
+    changes = changesPct(coarser, current);
   }
   out.panels = current.panels;
 
   std::vector<SolvedMode> modes;
   for (std::size_t k = 0; k < current.modes.size(); ++k) {
-    const ModeRun& run = current.modes[k];
-    const double z = run.impedance();
-    const double uncertainty = 100.0 * std::abs(z - previous.modes[k].impedance()) / z;
-    modes.push_back(describeMode(run, uncertainty, section, shape, frequencyGhz));
+    modes.push_back(describeMode(current.modes[k], changes[k], section, shape, frequencyGhz));
   }
   if (!shape.gap) {
     out.single = modes[0];

@@ -19,7 +19,12 @@ struct FieldSolverOptions {
   // Panels are refined until two successive refinements agree within this
   // (percent) in every impedance, or until the bound below.
   double tolerancePct = 0.05;
-  int maxRefinements = 5;  // refinements after the first mesh; about doubles the panels each
+  // The bounds: refinements after the first mesh (each about doubles the
+  // panels), and the panels N of a refined mesh (of the half, under
+  // symmetry). The matrices take at most 8 bytes times 4 N^2 for a single
+  // strip and 5 N^2 for a pair: 90 MB at the panel bound.
+  int maxRefinements = 5;
+  int maxPanels = 1500;
   // A symmetric cross-section is solved on its half x > 0 behind a
   // magnetic (even) or electric (odd) wall. Off: the whole, for checking.
   bool useSymmetry = true;

@@ -13,18 +13,15 @@ constexpr double farGrowth = 0.3;
 
 }  // namespace
 
-std::vector<double> gradedNodes(double length, SegmentEnd startEnd, SegmentEnd endEnd,
-                                const Grading& grading) {
-  const bool reversed = startEnd == SegmentEnd::far;
-  if (reversed) std::swap(startEnd, endEnd);
-  const bool far = endEnd == SegmentEnd::far;
+namespace {
+
+// Marching from the start, which is graded or plain, towards an end that is
+// plain or far.
+std::vector<double> marchedNodes(double length, NodeEnd start, bool far, const Grading& grading) {
+  const bool graded = start.kind == SegmentEnd::edge || start.kind == SegmentEnd::bend;
   const auto size = [&](double at) {
     double h = grading.largest;
-    if (startEnd == SegmentEnd::graded) h = std::min(h, grading.first + grading.growth * at);
-    if (endEnd == SegmentEnd::graded) {
-      // the size that ends the panel at the graded size of its far end
-      h = std::min(h, (grading.first + grading.growth * (length - at)) / (1.0 + grading.growth));
-    }
+    if (graded) h = std::min(h, start.first + grading.growth * at);
     if (far) h = std::max(h, farGrowth * (at - farStart));
     return h;
   };
@@ -37,6 +34,28 @@ std::vector<double> gradedNodes(double length, SegmentEnd startEnd, SegmentEnd e
     nodes.push_back(at);
   }
   nodes.push_back(length);
+  return nodes;
+}
+
+bool isGraded(NodeEnd e) {
+  return e.kind == SegmentEnd::edge || e.kind == SegmentEnd::bend;
+}
+
+}  // namespace
+
+std::vector<double> gradedNodes(double length, NodeEnd start, NodeEnd end, const Grading& grading) {
+  // Each graded end meshes its half of the segment, so that a segment
+  // graded alike at both ends is meshed symmetrically (a strip's top and
+  // base then face each other panel for panel).
+  if (isGraded(start) && isGraded(end)) {
+    std::vector<double> nodes = marchedNodes(0.5 * length, start, false, grading);
+    const std::vector<double> back = marchedNodes(0.5 * length, end, false, grading);
+    for (auto n = back.rbegin() + 1; n != back.rend(); ++n) nodes.push_back(length - *n);
+    return nodes;
+  }
+  const bool reversed = isGraded(end) || start.kind == SegmentEnd::far;
+  if (reversed) std::swap(start, end);
+  std::vector<double> nodes = marchedNodes(length, start, end.kind == SegmentEnd::far, grading);
   if (reversed) {
     for (double& n : nodes) n = length - n;
     std::reverse(nodes.begin(), nodes.end());

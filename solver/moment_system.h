@@ -13,6 +13,7 @@
 
 #include <Eigen/Dense>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "solver/section_shape.h"
@@ -36,28 +37,46 @@ struct SolvedExcitation {
   Eigen::VectorXd airCharge;  // the strips' panels' charge densities, every medium vacuum
 };
 
+// The mesh and the influence of each panel's charge on each panel's row: the
+// potential at a strip's panel, the normal field at an interface's; and the
+// normal field at the panels of strips without thickness. `mirrored` holds
+// the influence of each panel's mirror image in x = 0 (a half mesh).
+struct MeshInfluence {
+  SurfaceMesh mesh;
+  Eigen::MatrixXd direct;
+  Eigen::MatrixXd mirrored;
+  std::vector<int> thinPanels;  // the panel of each row below
+  Eigen::MatrixXd thinDirect;
+  Eigen::MatrixXd thinMirrored;
+};
+
+// The mirror images' influence is computed only for a half mesh.
+std::shared_ptr<const MeshInfluence> meshInfluence(SurfaceMesh mesh, bool halfMesh);
+
 class MomentSystem {
  public:
-  MomentSystem(SurfaceMesh mesh, Mirror mirror, const std::array<Dielectric, mediumCount>& media);
+  // The influences are shared by the even and odd systems of one mesh.
+  MomentSystem(std::shared_ptr<const MeshInfluence> influence, Mirror mirror,
+               const std::array<Dielectric, mediumCount>& media);
 
   // The strips at the given potentials (indexed by strip number), the
   // charge measured on one of them.
   SolvedExcitation solve(const std::vector<double>& stripVolts, int measuredStrip) const;
 
-  const SurfaceMesh& mesh() const { return mesh_; }
+  const SurfaceMesh& mesh() const { return influence_->mesh; }
   Mirror mirror() const { return mirror_; }
 
  private:
   double er(Medium m) const { return media_[static_cast<int>(m)].er; }
+  double mirrorSign() const { return mirror_ == Mirror::oppositeSign ? -1.0 : 1.0; }
+  // The rows of every panel (potential or normal field) and of the thin
+  // strips' normal field, applied to the charges.
+  Eigen::VectorXd applyKernel(const Eigen::VectorXd& charge) const;
+  Eigen::VectorXd applyThinField(const Eigen::VectorXd& charge) const;
 
-  SurfaceMesh mesh_;
+  std::shared_ptr<const MeshInfluence> influence_;
   Mirror mirror_;
   std::array<Dielectric, mediumCount> media_;
-  // Potential rows for the strips' panels, normal-field rows for the
-  // interfaces'; and the normal field at the thin strips' panels.
-  Eigen::MatrixXd kernel_;
-  Eigen::MatrixXd thinField_;
-  std::vector<int> thinRows_;  // the panel of each row of thinField_
   Eigen::PartialPivLU<Eigen::MatrixXd> dielectricLu_;
   Eigen::PartialPivLU<Eigen::MatrixXd> airLu_;
 };

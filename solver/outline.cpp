@@ -106,24 +106,31 @@ class Builder {
     addStrips();
     addSubstrateSurface();
     if (shape_.masked()) addMaskSurface();
+    gradeEnds();
     Outline outline;
     if (shape_.coverAbove) outline.enclosure.coverY = 1.0 + *shape_.coverAbove;
-    outline.finestFeature = 1.0;
     outline.cutOffX = edge_;
-    if (shape_.gap) outline.finestFeature = std::min(outline.finestFeature, *shape_.gap);
     double highest = 1.0;
     for (const Segment& s : segments_) {
       if (s.kind == SurfaceKind::interface && dropped(s)) continue;
       highest = std::max({highest, s.start.y, s.end.y});
       splitAtSymmetryPlane(s, outline.segments);
     }
-    for (const Segment& s : outline.segments) {
-      if (s.startEnd != SegmentEnd::far && s.endEnd != SegmentEnd::far) {
-        outline.finestFeature = std::min(outline.finestFeature, norm(s.end - s.start));
+    double scale = 1.0;
+    if (shape_.gap) scale = std::min(scale, *shape_.gap);
+    if (outline.enclosure.coverY) scale = std::min(scale, *outline.enclosure.coverY - highest);
+    const auto scaleAt = [&](PlanePoint p) {
+      double at = scale;
+      for (const Segment& s : outline.segments) {
+        if (norm(s.start - p) < 1e-12 || norm(s.end - p) < 1e-12) {
+          at = std::min(at, norm(s.end - s.start));
+        }
       }
-    }
-    if (outline.enclosure.coverY) {
-      outline.finestFeature = std::min(outline.finestFeature, *outline.enclosure.coverY - highest);
+      return at;
+    };
+    for (Segment& s : outline.segments) {
+      s.startScale = scaleAt(s.start);
+      s.endScale = scaleAt(s.end);
     }
     return outline;
   }
@@ -155,7 +162,7 @@ class Builder {
   }
 
   void add(PlanePoint start, PlanePoint end, SurfaceKind kind, int strip, Medium front, Medium back,
-           SegmentEnd startEnd = SegmentEnd::graded, SegmentEnd endEnd = SegmentEnd::graded) {
+           SegmentEnd startEnd = SegmentEnd::edge, SegmentEnd endEnd = SegmentEnd::edge) {
     if (norm(end - start) <= 0.0) return;
     segments_.push_back({start, end, kind, strip, front, back, startEnd, endEnd});
   }
@@ -222,17 +229,19 @@ class Builder {
       const double middle = 0.5 * (xs[k] + xs[k + 1]);
       if (onStripBase(middle)) continue;
       add({xs[k], 1.0}, {xs[k + 1], 1.0}, SurfaceKind::interface, -1, aboveSubstrate(middle),
-          Medium::substrate, k == 0 ? SegmentEnd::far : SegmentEnd::graded,
-          k + 2 == xs.size() ? SegmentEnd::far : SegmentEnd::graded);
+          Medium::substrate, k == 0 ? SegmentEnd::far : SegmentEnd::edge,
+          k + 2 == xs.size() ? SegmentEnd::far : SegmentEnd::edge);
     }
   }
 
-  bool onStripSurface(PlanePoint p) const {
+  // True when p lies on a strip's surface.
+  bool onMetal(PlanePoint p) const {
     constexpr double touch = 1e-12;
     for (const StripCorners& c : corners_) {
       for (auto [a, b] : {std::pair{c.baseLeft, c.topLeft}, std::pair{c.topLeft, c.topRight},
-                          std::pair{c.topRight, c.baseRight}}) {
+                          std::pair{c.topRight, c.baseRight}, std::pair{c.baseRight, c.baseLeft}}) {
         const double length = norm(b - a);
+        if (length == 0.0) continue;
         const PlanePoint t = (1.0 / length) * (b - a);
         const double along = dot(p - a, t);
         const double across = std::abs(dot(p - a, PlanePoint{-t.y, t.x}));
@@ -240,6 +249,14 @@ class Builder {
       }
     }
     return false;
+  }
+
+  // Graded ends off the metal are bends of the dielectric interfaces.
+  void gradeEnds() {
+    for (Segment& s : segments_) {
+      if (s.startEnd == SegmentEnd::edge && !onMetal(s.start)) s.startEnd = SegmentEnd::bend;
+      if (s.endEnd == SegmentEnd::edge && !onMetal(s.end)) s.endEnd = SegmentEnd::bend;
+    }
   }
 
   // The mask's surface towards the air: the upper envelope of the layer
@@ -283,12 +300,12 @@ class Builder {
       const PlanePoint a = corners[k];
       const PlanePoint b = corners[k + 1];
       const PlanePoint middle = 0.5 * (a + b);
-      if (middle.y <= 1.0) continue;                                        // bare substrate
-      if (shape_.maskOverStrip == 0.0 && onStripSurface(middle)) continue;  // metal
+      if (middle.y <= 1.0) continue;                                 // bare substrate
+      if (shape_.maskOverStrip == 0.0 && onMetal(middle)) continue;  // metal
       // Left to right the left normal points up, into the air.
       add(a, b, SurfaceKind::interface, -1, Medium::air, Medium::mask,
-          k == 0 ? SegmentEnd::far : SegmentEnd::graded,
-          k + 2 == corners.size() ? SegmentEnd::far : SegmentEnd::graded);
+          k == 0 ? SegmentEnd::far : SegmentEnd::edge,
+          k + 2 == corners.size() ? SegmentEnd::far : SegmentEnd::edge);
     }
   }
 

@@ -15,10 +15,12 @@ namespace veltramond::solver {
 
 enum class SurfaceKind { conductor, thinConductor, interface };
 
-// How the panels meet a segment's end: graded finer towards an edge,
-// corner or junction of media; plain where nothing is singular (the
-// symmetry plane); growing outwards at a cut-off interface's far end.
-enum class SegmentEnd { graded, plain, far };
+// How the panels meet a segment's end: graded finely towards a strip's edge
+// or corner (where the charge density is singular), more gently towards a
+// bend or junction of dielectric interfaces off the metal; plain where
+// nothing is singular (the symmetry plane); growing outwards at a cut-off
+// interface's far end.
+enum class SegmentEnd { edge, bend, plain, far };
 
 struct Segment {
   PlanePoint start;
@@ -27,15 +29,19 @@ struct Segment {
   int strip = -1;              // the strip of a conductor surface, numbered from the left
   Medium front = Medium::air;  // the medium on the side of the left normal
   Medium back = Medium::air;   // the other side's (a thick strip's metal: unused)
-  SegmentEnd startEnd = SegmentEnd::graded;
-  SegmentEnd endEnd = SegmentEnd::graded;
+  SegmentEnd startEnd = SegmentEnd::edge;
+  SegmentEnd endEnd = SegmentEnd::edge;
+  // The length scale of the geometry at each end: the shortest segment
+  // meeting there, no more than the substrate height, the gap or the
+  // cover's clearance.
+  double startScale = 1.0;
+  double endScale = 1.0;
 };
 
 struct Outline {
   std::vector<Segment> segments;
   Enclosure enclosure;
-  double finestFeature = 1.0;  // the smallest length of the geometry, for the grading
-  double cutOffX = 0;          // where the infinite interfaces end, on either side
+  double cutOffX = 0;  // where the infinite interfaces end, on either side
 };
 
 // Interfaces between media of the same permittivity and no loss carry no

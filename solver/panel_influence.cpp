@@ -11,7 +11,8 @@ constexpr double pi = std::numbers::pi;
 
 // A panel seen from closer than this many of its lengths is integrated in
 // closed form; farther ones by Gauss-Legendre rules of fewer points the
-// farther they are.
+// farther they are (the relative error of a rule of n points falls as the
+// ratio to the power 2n).
 constexpr double nearLengths = 2.0;
 
 struct GaussRule {
@@ -27,10 +28,16 @@ constexpr GaussRule gauss4{
     {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526},
     {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538}};
 
-const GaussRule& ruleFor(double distanceInLengths) {
-  if (distanceInLengths >= 30.0) return gauss1;
-  if (distanceInLengths >= 8.0) return gauss2;
+// The rule for a panel whose middle lies `squared` squared lengths away.
+const GaussRule& ruleFor(double squared) {
+  if (squared >= 30.0 * 30.0) return gauss1;
+  if (squared >= 8.0 * 8.0) return gauss2;
   return gauss4;
+}
+
+double squaredLengthsAway(PlanePoint at, PlanePoint middle, double length) {
+  const PlanePoint d = at - middle;
+  return dot(d, d) / (length * length);
 }
 
 // Sums f(s) ds over the segment from a to b by the rule.
@@ -39,8 +46,7 @@ Value integrate(const GaussRule& rule, PlanePoint a, PlanePoint b, double length
   Value sum{};
   for (int k = 0; k < rule.points; ++k) {
     const double t = 0.5 * (1.0 + rule.nodes[k]);
-    const Value v = f(a + t * (b - a));
-    sum = sum + (0.5 * length * rule.weights[k]) * v;
+    sum = sum + (0.5 * length * rule.weights[k]) * f(a + t * (b - a));
   }
   return sum;
 }
@@ -49,11 +55,18 @@ double halfLogSquare(double r2) {
   return r2 > 0.0 ? 0.5 * std::log(r2) : 0.0;
 }
 
+PlanePoint inverseDistance(PlanePoint at, PlanePoint s) {
+  const PlanePoint d = at - s;
+  return (1.0 / dot(d, d)) * d;
+}
+
 // The segment from a to b as seen from p: p's distance along it from a,
-// its distance from the segment's line (positive on the left), and the
-// angle the segment subtends at p (signed like that distance).
+// from the segment's line (positive on the left), and the angle the
+// segment subtends at p (signed like that distance; zero, the principal
+// value, when p lies on the segment).
 struct SegmentView {
   double along;
+  double beyond;  // along less the length
   double across;
   double angle;
   PlanePoint tangent;
@@ -67,46 +80,43 @@ SegmentView view(PlanePoint p, PlanePoint a, PlanePoint b) {
   s.tangent = (1.0 / s.length) * (b - a);
   s.normal = {-s.tangent.y, s.tangent.x};
   s.along = dot(p - a, s.tangent);
+  s.beyond = s.along - s.length;
   s.across = dot(p - a, s.normal);
-  const double beyond = s.along - s.length;
-  const bool onSegment = std::abs(s.across) <= 1e-13 * s.length && s.along > 0.0 && beyond < 0.0;
-  // Principal value on the segment itself: the jump is left out.
+  const bool onSegment = std::abs(s.across) <= 1e-13 * s.length && s.along > 0.0 && s.beyond < 0.0;
   s.angle =
-      onSegment ? 0.0 : std::atan2(s.across * s.length, s.across * s.across + s.along * beyond);
+      onSegment ? 0.0 : std::atan2(s.across * s.length, s.across * s.across + s.along * s.beyond);
   return s;
 }
 
-// The integral of ln|p - s| over the segment from a to b.
+// The integral of ln|p - s| over the segment from a to b, in closed form.
 double logIntegral(PlanePoint p, PlanePoint a, PlanePoint b) {
-  const double length = norm(b - a);
-  const double distance = norm(p - 0.5 * (a + b)) / length;
-  if (distance >= nearLengths) {
-    return integrate<double>(ruleFor(distance), a, b, length,
-                             [p](PlanePoint s) { return halfLogSquare(dot(p - s, p - s)); });
-  }
   const SegmentView s = view(p, a, b);
-  const double beyond = s.along - s.length;
   const double atA = s.along * halfLogSquare(s.along * s.along + s.across * s.across);
-  const double atB = beyond * halfLogSquare(beyond * beyond + s.across * s.across);
+  const double atB = s.beyond * halfLogSquare(s.beyond * s.beyond + s.across * s.across);
   return atA - atB - s.length + s.across * s.angle;
 }
 
-// The gradient with respect to p of the integral of ln|p - s| over the
-// segment from a to b, that is the integral of (p - s)/|p - s|^2.
+// Its gradient with respect to p: the integral of (p - s)/|p - s|^2.
 PlanePoint logIntegralGradient(PlanePoint p, PlanePoint a, PlanePoint b) {
-  const double length = norm(b - a);
-  const double distance = norm(p - 0.5 * (a + b)) / length;
-  if (distance >= nearLengths) {
-    return integrate<PlanePoint>(ruleFor(distance), a, b, length, [p](PlanePoint s) {
-      const PlanePoint d = p - s;
-      return (1.0 / dot(d, d)) * d;
-    });
-  }
   const SegmentView s = view(p, a, b);
-  const double beyond = s.along - s.length;
   const double logRatio = halfLogSquare(s.along * s.along + s.across * s.across) -
-                          halfLogSquare(beyond * beyond + s.across * s.across);
+                          halfLogSquare(s.beyond * s.beyond + s.across * s.across);
   return logRatio * s.tangent + s.angle * s.normal;
+}
+
+// The same, in closed form near the segment and by quadrature farther.
+double logTerm(PlanePoint p, PlanePoint a, PlanePoint b, double length) {
+  const double away = squaredLengthsAway(p, 0.5 * (a + b), length);
+  if (away < nearLengths * nearLengths) return logIntegral(p, a, b);
+  return integrate<double>(ruleFor(away), a, b, length,
+                           [p](PlanePoint s) { return halfLogSquare(dot(p - s, p - s)); });
+}
+
+PlanePoint logGradientTerm(PlanePoint p, PlanePoint a, PlanePoint b, double length) {
+  const double away = squaredLengthsAway(p, 0.5 * (a + b), length);
+  if (away < nearLengths * nearLengths) return logIntegralGradient(p, a, b);
+  return integrate<PlanePoint>(ruleFor(away), a, b, length,
+                               [p](PlanePoint s) { return inverseDistance(p, s); });
 }
 
 PlanePoint groundImage(PlanePoint s) {
@@ -127,24 +137,30 @@ constexpr double platesNegligibleBeyond = 24.0;
 struct PlateTerms {
   double a;
   double b;
-  double sinh2Alpha;
-  double sin2BetaPlus;
-  double sin2BetaMinus;
+  double sinh2Alpha;     // sinh(2 alpha), alpha = pi (x - xs)/2D
+  double sin2BetaPlus;   // sin(2 beta+), beta+ = pi (y + ys)/2D
+  double sin2BetaMinus;  // sin(2 beta-), beta- = pi (y - ys)/2D
 };
 
 PlateTerms plateTerms(PlanePoint p, PlanePoint s, double d) {
   const double k = pi / (2.0 * d);
-  const double alpha = k * (p.x - s.x);
-  const double sinhAlpha = std::sinh(alpha);
-  const double betaPlus = k * (p.y + s.y);
-  const double betaMinus = k * (p.y - s.y);
-  const double sinMinus = std::sin(betaMinus);
+  const double e = std::exp(k * (p.x - s.x));
+  const double sinhAlpha = 0.5 * (e - 1.0 / e);
+  const double coshAlpha = 0.5 * (e + 1.0 / e);
+  const double sinP = std::sin(k * p.y);
+  const double cosP = std::cos(k * p.y);
+  const double sinS = std::sin(k * s.y);
+  const double cosS = std::cos(k * s.y);
+  const double sinPlus = sinP * cosS + cosP * sinS;
+  const double cosPlus = cosP * cosS - sinP * sinS;
+  const double sinMinus = sinP * cosS - cosP * sinS;
+  const double cosMinus = cosP * cosS + sinP * sinS;
   PlateTerms t;
   t.b = sinhAlpha * sinhAlpha + sinMinus * sinMinus;
-  t.a = t.b + std::sin(2.0 * k * p.y) * std::sin(2.0 * k * s.y);
-  t.sinh2Alpha = std::sinh(2.0 * alpha);
-  t.sin2BetaPlus = std::sin(2.0 * betaPlus);
-  t.sin2BetaMinus = std::sin(2.0 * betaMinus);
+  t.a = t.b + 4.0 * sinP * cosP * sinS * cosS;
+  t.sinh2Alpha = 2.0 * sinhAlpha * coshAlpha;
+  t.sin2BetaPlus = 2.0 * sinPlus * cosPlus;
+  t.sin2BetaMinus = 2.0 * sinMinus * cosMinus;
   return t;
 }
 
@@ -173,20 +189,17 @@ double platesRemainder(PlanePoint p, PlanePoint s, double d) {
 }
 
 PlanePoint platesRemainderGradient(PlanePoint p, PlanePoint s, double d) {
-  const auto inverse = [p](PlanePoint q) {
-    const PlanePoint r = p - q;
-    return (1.0 / dot(r, r)) * r;
-  };
-  return platesGradient(p, s, d) + inverse(s) - inverse(groundImage(s)) - inverse(coverImage(s, d));
+  return platesGradient(p, s, d) + inverseDistance(p, s) - inverseDistance(p, groundImage(s)) -
+         inverseDistance(p, coverImage(s, d));
 }
 
-// The distance, in panel lengths, from the point to the nearest of the
-// panel and its images in the ground and in the cover.
-double nearestImageInLengths(const Panel& source, PlanePoint at, double coverY) {
-  const double nearest =
-      std::fmin(norm(at - source.middle), std::fmin(norm(at - groundImage(source.middle)),
-                                                    norm(at - coverImage(source.middle, coverY))));
-  return nearest / source.length;
+// The squared distance, in panel lengths, from the point to the nearest
+// of the panel and its images in the ground and in the cover.
+double nearestImageAway(const Panel& source, PlanePoint at, double coverY) {
+  const double direct = squaredLengthsAway(at, source.middle, source.length);
+  const double ground = squaredLengthsAway(at, groundImage(source.middle), source.length);
+  const double cover = squaredLengthsAway(at, coverImage(source.middle, coverY), source.length);
+  return std::fmin(direct, std::fmin(ground, cover));
 }
 
 }  // namespace
@@ -194,41 +207,63 @@ double nearestImageInLengths(const Panel& source, PlanePoint at, double coverY) 
 double panelPotential(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
   const PlanePoint a = source.start;
   const PlanePoint b = source.end;
+  const double length = source.length;
   if (!enclosure.coverY) {
-    return (logIntegral(at, groundImage(a), groundImage(b)) - logIntegral(at, a, b)) / (2.0 * pi);
+    // The image is never nearer than the panel: far from the panel, one
+    // rule takes both.
+    const double away = squaredLengthsAway(at, source.middle, length);
+    if (away >= nearLengths * nearLengths) {
+      return integrate<double>(ruleFor(away), a, b, length,
+                               [at](PlanePoint s) {
+                                 const PlanePoint d = at - s;
+                                 const PlanePoint g = at - groundImage(s);
+                                 return std::log(dot(g, g) / dot(d, d));
+                               }) /
+             (4.0 * pi);
+    }
+    return (logTerm(at, groundImage(a), groundImage(b), length) - logIntegral(at, a, b)) /
+           (2.0 * pi);
   }
   const double d = *enclosure.coverY;
-  if (const double distance = nearestImageInLengths(source, at, d); distance >= nearLengths) {
-    return integrate<double>(ruleFor(distance), a, b, source.length,
+  if (const double away = nearestImageAway(source, at, d); away >= nearLengths * nearLengths) {
+    return integrate<double>(ruleFor(away), a, b, length,
                              [at, d](PlanePoint s) { return platesPotential(at, s, d); }) /
            (2.0 * pi);
   }
-  const double images = logIntegral(at, groundImage(a), groundImage(b)) +
-                        logIntegral(at, coverImage(a, d), coverImage(b, d)) - logIntegral(at, a, b);
+  const double images = logTerm(at, groundImage(a), groundImage(b), length) +
+                        logTerm(at, coverImage(a, d), coverImage(b, d), length) -
+                        logTerm(at, a, b, length);
   const double remainder = integrate<double>(
-      gauss4, a, b, source.length, [at, d](PlanePoint s) { return platesRemainder(at, s, d); });
+      gauss4, a, b, length, [at, d](PlanePoint s) { return platesRemainder(at, s, d); });
   return (images + remainder) / (2.0 * pi);
 }
 
 PlanePoint panelField(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
   const PlanePoint a = source.start;
   const PlanePoint b = source.end;
+  const double length = source.length;
   if (!enclosure.coverY) {
+    const double away = squaredLengthsAway(at, source.middle, length);
+    if (away >= nearLengths * nearLengths) {
+      return (1.0 / (2.0 * pi)) *
+             integrate<PlanePoint>(ruleFor(away), a, b, length, [at](PlanePoint s) {
+               return inverseDistance(at, s) - inverseDistance(at, groundImage(s));
+             });
+    }
     return (1.0 / (2.0 * pi)) * (logIntegralGradient(at, a, b) -
-                                 logIntegralGradient(at, groundImage(a), groundImage(b)));
+                                 logGradientTerm(at, groundImage(a), groundImage(b), length));
   }
   const double d = *enclosure.coverY;
-  if (const double distance = nearestImageInLengths(source, at, d); distance >= nearLengths) {
+  if (const double away = nearestImageAway(source, at, d); away >= nearLengths * nearLengths) {
     return (-1.0 / (2.0 * pi)) *
-           integrate<PlanePoint>(ruleFor(distance), a, b, source.length,
+           integrate<PlanePoint>(ruleFor(away), a, b, length,
                                  [at, d](PlanePoint s) { return platesGradient(at, s, d); });
   }
-  const PlanePoint images = logIntegralGradient(at, a, b) -
-                            logIntegralGradient(at, groundImage(a), groundImage(b)) -
-                            logIntegralGradient(at, coverImage(a, d), coverImage(b, d));
-  const PlanePoint remainder =
-      integrate<PlanePoint>(gauss4, a, b, source.length,
-                            [at, d](PlanePoint s) { return platesRemainderGradient(at, s, d); });
+  const PlanePoint images = logGradientTerm(at, a, b, length) -
+                            logGradientTerm(at, groundImage(a), groundImage(b), length) -
+                            logGradientTerm(at, coverImage(a, d), coverImage(b, d), length);
+  const PlanePoint remainder = integrate<PlanePoint>(
+      gauss4, a, b, length, [at, d](PlanePoint s) { return platesRemainderGradient(at, s, d); });
   return (1.0 / (2.0 * pi)) * (images - remainder);
 }
 

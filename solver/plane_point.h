@@ -24,7 +24,7 @@ inline double dot(PlanePoint a, PlanePoint b) {
   return a.x * b.x + a.y * b.y;
 }
 inline double norm(PlanePoint a) {
-  return std::hypot(a.x, a.y);
+  return std::sqrt(a.x * a.x + a.y * a.y);
 }
 
 }  // namespace veltramond::solver

@@ -40,14 +40,15 @@ double plateIntegral(const MomentSystem& system, const Eigen::VectorXd& airCharg
                      double towardsCharges, double distance, double stripsEnd) {
   const bool whole = system.mirror() == Mirror::none;
   const double from = whole ? -stripsEnd : 0.0;
-  const Grading grading{0.5 * distance, 0.3, 0.5 * distance};
+  const Grading grading{0.3, 0.5 * distance};
   const std::vector<double> tail =
-      gradedNodes(system.mesh().cutOffX - stripsEnd, SegmentEnd::graded, SegmentEnd::far, grading);
+      gradedNodes(system.mesh().cutOffX - stripsEnd, {SegmentEnd::edge, 0.5 * distance},
+                  {SegmentEnd::far}, grading);
   std::vector<double> xs;
   if (whole) {
     for (auto n = tail.rbegin(); n + 1 != tail.rend(); ++n) xs.push_back(-stripsEnd - *n);
   }
-  for (double n : gradedNodes(stripsEnd - from, SegmentEnd::plain, SegmentEnd::plain, grading)) {
+  for (double n : gradedNodes(stripsEnd - from, {}, {}, grading)) {
     xs.push_back(from + n);
   }
   for (std::size_t k = 1; k < tail.size(); ++k) xs.push_back(stripsEnd + tail[k]);

@@ -8,28 +8,40 @@
 namespace veltramond::solver {
 namespace {
 
-// Panel sizes at level 0, in substrate heights: the first panel at a graded
-// end (a fraction of the finest feature), the growth of the size with the
-// distance from that end, and the largest panel on a finite segment. Each
-// level halves the growth and the largest size and quarters the first,
-// which about doubles the panels and cuts the error about fivefold.
-constexpr double firstSize0 = 0.002;
-constexpr double growth0 = 0.7;
+// Panel sizes at level 0, as fractions of the length scale at the end
+// (Segment::startScale): the first panel at a strip's edge or corner and at
+// a bend of the dielectric interfaces; the growth of the size with the
+// distance from that end, on the strips and, slower, on the interfaces
+// (whose bound charge next to a strip's base corner is what limits the
+// accuracy of a thick strip on a substrate); and the largest panel on a
+// finite segment, in substrate heights. Each level halves the growth and
+// the largest size and quarters the first sizes, which about doubles the
+// panels and cuts the error three- to fivefold.
+constexpr double firstAtEdge0 = 0.001;
+constexpr double firstAtBend0 = 0.2;
+constexpr double stripGrowth0 = 1.4;
+constexpr double interfaceGrowth0 = 0.84;
 constexpr double largestSize0 = 0.5;
 
 }  // namespace
 
 SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, int stripCount) {
   const double halving = std::ldexp(1.0, -level);
-  const Grading grading{firstSize0 * outline.finestFeature * halving * halving, growth0 * halving,
-                        largestSize0 * halving};
+  const Grading onStrips{stripGrowth0 * halving, largestSize0 * halving};
+  const Grading onInterfaces{interfaceGrowth0 * halving, largestSize0 * halving};
+  const auto end = [&](SegmentEnd kind, double scale) {
+    const double first = kind == SegmentEnd::edge ? firstAtEdge0 : firstAtBend0;
+    return NodeEnd{kind, first * scale * halving * halving};
+  };
   std::vector<Panel> panels;
   std::vector<PanelRole> roles;
   for (const Segment& segment : outline.segments) {
     if (segment.start.x + segment.end.x <= 0.0) continue;  // the other half
     const PlanePoint span = segment.end - segment.start;
     const std::vector<double> nodes =
-        gradedNodes(norm(span), segment.startEnd, segment.endEnd, grading);
+        gradedNodes(norm(span), end(segment.startEnd, segment.startScale),
+                    end(segment.endEnd, segment.endScale),
+                    segment.kind == SurfaceKind::interface ? onInterfaces : onStrips);
     const PlanePoint unit = (1.0 / norm(span)) * span;
     for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
       panels.push_back(

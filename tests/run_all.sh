@@ -8,14 +8,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# Debian packages that the tests of the docs and tools need beyond the
-# compiler, CMake and GoogleTest: installed when missing and we are root.
+# Debian packages that the tests need beyond the compiler, CMake and
+# GoogleTest: installed when missing and we are root.
 missing=()
 /usr/bin/python3 -c 'import importlib.util as u, sys; sys.exit(not u.find_spec("matplotlib"))' \
   2>/dev/null || missing+=(python3-matplotlib)
 /usr/bin/python3 -c 'import importlib.util as u, sys; sys.exit(not u.find_spec("numpy"))' \
   2>/dev/null || missing+=(python3-numpy)
 command -v groff >/dev/null || missing+=(groff-base)
+# The field solver and its tests need Eigen's headers.
+[[ -f /usr/include/eigen3/Eigen/Dense ]] || missing+=(libeigen3-dev)
 if ((${#missing[@]})); then
   if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
     echo "The tests need the Debian packages ${missing[*]}:" \

@@ -1,0 +1,236 @@
+// The solver's behaviour at its limits: symmetry, cross-sections that must
+// reduce to simpler ones, the geometry it refuses, and the cover.
+#include "solver/field_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace veltramond {
+namespace {
+
+constexpr float mil = 0.001f;
+
+// A 1-oz line on a 4-mil FR-4 core.
+CrossSection thickLine() {
+  CrossSection s;
+  s.substrate = {4.2f, 0.02f, 4.0f * mil};
+  s.metal = {5.8e7f, 0.5e-6f};
+  s.strips.baseWidthInch = 6.0f * mil;
+  s.strips.topWidthInch = 6.0f * mil;
+  s.strips.thicknessInch = 1.4f * mil;
+  return s;
+}
+
+SolderMask mask() {
+  return {0.5f * mil, 1.0f * mil, 3.5f, 0.025f};
+}
+
+FieldSolution solved(const CrossSection& s, FieldSolverOptions options = {}) {
+  const FieldOutcome outcome = solveField(s, 5.0, options);
+  if (const auto* fault = std::get_if<GeometryFault>(&outcome)) {
+    ADD_FAILURE() << "refused: " << describeGeometryFault(*fault);
+    return {};
+  }
+  return std::get<FieldSolution>(outcome);
+}
+
+// Two solutions of the same line agree within both error estimates.
+void expectSameLine(const SolvedMode& a, const SolvedMode& b) {
+  const double margin = 0.01 * (a.impedanceUncertaintyPct + b.impedanceUncertaintyPct);
+  EXPECT_NEAR(a.impedanceOhm, b.impedanceOhm, margin * a.impedanceOhm);
+  EXPECT_NEAR(a.effectiveEr, b.effectiveEr, margin * a.effectiveEr);
+}
+
+// Every result of the two modes agrees to rounding, but for the resistance
+// whose return current is sampled at other points over the whole ground.
+void expectIdentical(const SolvedMode& a, const SolvedMode& b) {
+  const auto close = [](double x, double y, double relative = 1e-9) {
+    EXPECT_NEAR(x, y, relative * std::abs(x));
+  };
+  close(a.impedanceOhm, b.impedanceOhm);
+  close(a.impedanceUncertaintyPct, b.impedanceUncertaintyPct);
+  close(a.effectiveEr, b.effectiveEr);
+  close(a.inductanceNhPerInch, b.inductanceNhPerInch);
+  close(a.conductanceSPerInch, b.conductanceSPerInch);
+  close(a.maskFilling, b.maskFilling);
+  ASSERT_EQ(a.resistanceOhmPerInch.has_value(), b.resistanceOhmPerInch.has_value());
+  if (a.resistanceOhmPerInch) close(*a.resistanceOhmPerInch, *b.resistanceOhmPerInch, 1e-6);
+}
+
+// The half mesh behind a magnetic or electric wall is the same discrete
+// problem as the whole: any fault in the mirror images shows at once.
+TEST(FieldSymmetry, HalfSolveEqualsWholeForACoatedTrapezoidalPair) {
+  CrossSection s = thickLine();
+  s.strips.topWidthInch = 5.0f * mil;
+  s.strips.gapInch = 3.0f * mil;
+  s.mask = mask();
+  FieldSolverOptions whole;
+  whole.useSymmetry = false;
+  const PairSolution half = *solved(s).pair;
+  const PairSolution full = *solved(s, whole).pair;
+  expectIdentical(half.even, full.even);
+  expectIdentical(half.odd, full.odd);
+}
+
+TEST(FieldSymmetry, HalfSolveEqualsWholeForACoveredThinStripUnderMask) {
+  CrossSection s = thickLine();
+  s.strips.thicknessInch = 0.0f;
+  s.coverHeightInch = 6.0f * mil;
+  s.mask = mask();
+  FieldSolverOptions whole;
+  whole.useSymmetry = false;
+  expectIdentical(*solved(s).single, *solved(s, whole).single);
+}
+
+// Far apart, each strip of a pair is a single line; under a cover the
+// coupling dies exponentially, in the open as the inverse square.
+TEST(FieldLimits, DistantStripsOfAPairAreSingleLines) {
+  for (bool covered : {true, false}) {
+    SCOPED_TRACE(covered ? "covered" : "open");
+    CrossSection s = thickLine();
+    s.mask = mask();
+    if (covered) s.coverHeightInch = 4.0f * mil;
+    const SolvedMode single = *solved(s).single;
+    s.strips.gapInch = (covered ? 40.0f : 400.0f) * mil;
+    const PairSolution pair = *solved(s).pair;
+    expectSameLine(pair.even, single);
+    expectSameLine(pair.odd, single);
+  }
+}
+
+TEST(FieldLimits, AMaskOfVacuumChangesNothing) {
+  for (bool pair : {false, true}) {
+    SCOPED_TRACE(pair ? "pair" : "single");
+    CrossSection s = thickLine();
+    if (pair) s.strips.gapInch = 1.5f * mil;  // narrower than twice the mask: the gap fills
+    const FieldSolution bare = solved(s);
+    s.mask = mask();
+    s.mask->er = 1.0f;
+    s.mask->lossTangent = 0.0f;
+    const FieldSolution coated = solved(s);
+    if (pair) {
+      expectSameLine(coated.pair->even, bare.pair->even);
+      expectSameLine(coated.pair->odd, bare.pair->odd);
+      EXPECT_NEAR(coated.pair->odd.dielectricDbPerInch, bare.pair->odd.dielectricDbPerInch,
+                  1e-3 * bare.pair->odd.dielectricDbPerInch);
+    } else {
+      expectSameLine(*coated.single, *bare.single);
+    }
+  }
+}
+
+// A trapezoid whose top tends to its base tends to the rectangle; a
+// narrower top raises the impedance.
+TEST(FieldLimits, TrapezoidTendsToTheRectangle) {
+  CrossSection s = thickLine();
+  const SolvedMode rectangle = *solved(s).single;
+  s.strips.topWidthInch = s.strips.baseWidthInch * (1.0f - 1e-5f);
+  expectSameLine(*solved(s).single, rectangle);
+  s.strips.topWidthInch = 4.0f * mil;
+  EXPECT_GT(solved(s).single->impedanceOhm, rectangle.impedanceOhm * 1.01);
+}
+
+// The cover counts for a strip of any thickness: near, it lowers the
+// impedance; far, it leaves the open line.
+TEST(FieldCover, ChangesAThickStripsImpedanceAndVanishesFarAway) {
+  CrossSection s = thickLine();
+  const SolvedMode open = *solved(s).single;
+  s.coverHeightInch = 4.0f * mil;
+  const SolvedMode near = *solved(s).single;
+  EXPECT_LT(near.impedanceOhm, 0.9 * open.impedanceOhm);
+  s.coverHeightInch = 2000.0f * mil;
+  expectSameLine(*solved(s).single, open);
+}
+
+struct Refusal {
+  std::string what;
+  std::function<void(CrossSection&, double&)> spoil;
+  GeometryFault fault;
+};
+
+TEST(FieldRefusals, BadGeometryIsRefusedWithItsFault) {
+  const std::vector<Refusal> cases{
+      {"zero height", [](CrossSection& s, double&) { s.substrate.heightInch = 0.0f; },
+       GeometryFault::substrateHeight},
+      {"negative height", [](CrossSection& s, double&) { s.substrate.heightInch = -1.0f; },
+       GeometryFault::substrateHeight},
+      {"Er below 1", [](CrossSection& s, double&) { s.substrate.er = 0.5f; },
+       GeometryFault::substrateEr},
+      {"NaN Er", [](CrossSection& s, double&) { s.substrate.er = std::nanf(""); },
+       GeometryFault::substrateEr},
+      {"negative loss tangent", [](CrossSection& s, double&) { s.substrate.lossTangent = -0.01f; },
+       GeometryFault::lossTangent},
+      {"zero width", [](CrossSection& s, double&) { s.strips.baseWidthInch = 0.0f; },
+       GeometryFault::baseWidth},
+      {"top wider than base",
+       [](CrossSection& s, double&) { s.strips.topWidthInch = s.strips.baseWidthInch * 1.01f; },
+       GeometryFault::topWidth},
+      {"zero top", [](CrossSection& s, double&) { s.strips.topWidthInch = 0.0f; },
+       GeometryFault::topWidth},
+      {"negative thickness", [](CrossSection& s, double&) { s.strips.thicknessInch = -mil; },
+       GeometryFault::thickness},
+      {"zero gap", [](CrossSection& s, double&) { s.strips.gapInch = 0.0f; }, GeometryFault::gap},
+      {"negative gap", [](CrossSection& s, double&) { s.strips.gapInch = -mil; },
+       GeometryFault::gap},
+      {"negative mask over substrate",
+       [](CrossSection& s, double&) {
+         s.mask = SolderMask{-0.1f * mil, mil, 3.5f, 0.02f};
+       },
+       GeometryFault::maskThickness},
+      {"negative mask over strip",
+       [](CrossSection& s, double&) {
+         s.mask = SolderMask{mil, -0.1f * mil, 3.5f, 0.02f};
+       },
+       GeometryFault::maskThickness},
+      {"mask Er below 1",
+       [](CrossSection& s, double&) {
+         s.mask = SolderMask{mil, mil, 0.9f, 0.02f};
+       },
+       GeometryFault::maskEr},
+      {"negative mask loss tangent",
+       [](CrossSection& s, double&) {
+         s.mask = SolderMask{mil, mil, 3.5f, -0.02f};
+       },
+       GeometryFault::lossTangent},
+      {"cover on the strip", [](CrossSection& s, double&) { s.coverHeightInch = 1.4f * mil; },
+       GeometryFault::cover},
+      {"cover in the mask",
+       [](CrossSection& s, double&) {
+         s.mask = SolderMask{0.5f * mil, mil, 3.5f, 0.02f};
+         s.coverHeightInch = 2.0f * mil;
+       },
+       GeometryFault::cover},
+      {"negative conductivity", [](CrossSection& s, double&) { s.metal.conductivitySPerM = -1.0f; },
+       GeometryFault::metal},
+      {"negative roughness", [](CrossSection& s, double&) { s.metal.roughnessM = -1e-6f; },
+       GeometryFault::metal},
+      {"negative frequency", [](CrossSection&, double& f) { f = -1.0; }, GeometryFault::frequency},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    CrossSection s = thickLine();
+    s.strips.gapInch = 2.0f * mil;
+    double f = 1.0;
+    c.spoil(s, f);
+    const FieldOutcome outcome = solveField(s, f);
+    ASSERT_TRUE(std::holds_alternative<GeometryFault>(outcome));
+    EXPECT_EQ(std::get<GeometryFault>(outcome), c.fault);
+    EXPECT_GT(std::string(describeGeometryFault(c.fault)).size(), 10u);
+  }
+}
+
+// A strip without thickness is accepted whatever its top width says.
+TEST(FieldRefusals, AStripWithoutThicknessIgnoresItsTopWidth) {
+  CrossSection s = thickLine();
+  s.strips.thicknessInch = 0.0f;
+  s.strips.topWidthInch = 0.0f;
+  EXPECT_TRUE(std::holds_alternative<FieldSolution>(solveField(s, 1.0)));
+}
+
+}  // namespace
+}  // namespace veltramond
