@@ -215,7 +215,7 @@ class RowReader {
   void checkBuilt() {
     const RowInputs& u = row_.used;
     if (filled(Input::wTop) && !filled(Input::w)) {
-      problem("w_top is given where the width is to be found: give w, or leave w_top out");
+      problem("w_top is given where the width is to be found: give w or leave w_top out");
     }
     const auto w = u[Input::w];
     const auto wTop = u[Input::wTop];
@@ -241,7 +241,10 @@ class RowReader {
          {std::pair{Input::maskT, "mask_t"}, std::pair{Input::maskTStrip, "mask_t_strip"}}) {
       const auto t = u[input];
       if (!t) continue;
-      if (*t < 0.0f) problem(std::string(name) + " " + length(input) + " is negative");
+      // a default taken from mask_t is not a fault of its own
+      if (*t < 0.0f && filled(input)) {
+        problem(std::string(name) + " " + length(input) + " is negative");
+      }
       thick = thick || *t > 0.0f;
     }
     if (const auto er = u[Input::maskEr]; er && !(*er >= entry::smallestEr)) {

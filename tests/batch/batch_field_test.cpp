@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ATopWiderThanTheBase", "er,h1,t,f,w,w_top\n4.2,4,1.4,1,7,8\n", true,
                     "w_top 8 mil is above w 7 mil"},
         RefusedCase{"ATopToBeFound", "er,h1,t,f,z,w_top\n4.2,4,1.4,1,50,6\n", true,
-                    "w_top is given where the width is to be found: give w, or leave w_top out"},
+                    "w_top is given where the width is to be found: give w or leave w_top out"},
         RefusedCase{"AMaskErWithoutAMask", "er,h1,t,f,w,mask_er\n4.2,4,1.4,1,7,3.5\n", true,
                     "mask_er is given without mask_t or mask_t_strip"},
         RefusedCase{"AGapOfZero", "er,h1,t,f,w,s\n4.2,4,1.4,1,7,0\n", true,
