@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "batch/csv_text.h"
 #include "batch/input_bytes.h"
@@ -14,6 +16,7 @@
 #include "batch/length_units.h"
 #include "batch/line_results_row.h"
 #include "batch/line_row.h"
+#include "batch/ordered_rows.h"
 #include "batch/pair_results_row.h"
 #include "batch/result_csv.h"
 #include "batch/result_faults.h"
@@ -27,6 +30,16 @@ namespace {
 
 constexpr std::size_t flushSize = 1 << 16;
 constexpr const char* program = "veltramond-batch: ";
+
+// WebAssembly without threads runs one row at a time, whatever is asked.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool threadsAvailable = false;
+#else
+constexpr bool threadsAvailable = true;
+#endif
+
+// More rows at a time than any machine has cores is a mistake.
+constexpr unsigned mostJobs = 1024;
 
 // A problem that ends the run before any output.
 class Unusable : public std::runtime_error {
@@ -45,6 +58,8 @@ struct Options {
   bool version = false;
   LengthUnit unit = LengthUnit::inch;
   LineEnd lineEnd = LineEnd::crlf;
+  LineSolver solver = LineSolver::closedForm;
+  std::optional<unsigned> jobs;  // none: one per core
   std::optional<std::string> file;
 };
 
@@ -64,6 +79,34 @@ LineEnd lineEndNamed(const std::string& name) {
   if (name == "crlf") return LineEnd::crlf;
   if (name == "lf") return LineEnd::lf;
   throw Unusable("unknown line end \"" + printableUtf8(name) + "\" (crlf or lf)");
+}
+
+LineSolver solverNamed(const std::string& name) {
+  if (name == "closed-form") return LineSolver::closedForm;
+  if (name == "field") return LineSolver::field;
+  throw Unusable("unknown solver \"" + printableUtf8(name) + "\" (closed-form or field)");
+}
+
+unsigned jobsNamed(const std::string& text) {
+  unsigned jobs = 0;
+  bool digits = !text.empty() && text.size() <= 4;
+  for (char c : text) {
+    digits = digits && c >= '0' && c <= '9';
+    if (digits) jobs = 10 * jobs + static_cast<unsigned>(c - '0');
+  }
+  if (!digits || jobs == 0 || jobs > mostJobs) {
+    throw Unusable("--jobs \"" + printableUtf8(text) + "\" is not a whole number from 1 to " +
+                   std::to_string(mostJobs));
+  }
+  return jobs;
+}
+
+// The rows computed at a time: as asked, else one per core; one where
+// there are no threads.
+unsigned jobsOf(const Options& options) {
+  if (!threadsAvailable) return 1;
+  if (options.jobs) return *options.jobs;
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // The value of an option given as "--name value" or "--name=value"; none
@@ -108,6 +151,11 @@ Options readOptions(const std::vector<std::string>& args) {
       options.unit = unitNamed(*unit);
     } else if (const auto end = optionValue(args, i, "--line-end", "a line end (crlf or lf)")) {
       options.lineEnd = lineEndNamed(*end);
+    } else if (const auto solver =
+                   optionValue(args, i, "--solver", "a solver (closed-form or field)")) {
+      options.solver = solverNamed(*solver);
+    } else if (const auto jobs = optionValue(args, i, "--jobs", "a number of rows at a time")) {
+      options.jobs = jobsNamed(*jobs);
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw Unusable("unknown option \"" + printableUtf8(arg) + "\"");
     } else {
@@ -157,27 +205,28 @@ std::string_view labelOf(const CsvRecord& record, const ColumnMap& columns) {
 
 // The row of one record after the header; returns whether it was computed.
 bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& columns,
-               const OutputForm& form) {
+               const OutputForm& form, LineSolver solver) {
   const std::string where = "row " + std::to_string(record.line) + ": ";
   RowTexts texts;
   texts.label = labelOf(record, columns);
+  texts.solver = solver == LineSolver::field ? "field" : "closed-form";
   const auto failed = [&](const RowInputs& used, const std::string& problem) {
     texts.status = where + problem;
     appendResultRow(text, used, {}, form, texts);
     return false;
   };
   if (!record.broken.empty()) return failed(RowInputs{}, "not CSV: " + record.broken);
-  LineRow row = readLineRow(record, columns, form.unit);
+  LineRow row = readLineRow(record, columns, form.unit, solver);
   if (!row.problem.empty()) return failed(row.used, row.problem);
   RowResults results;
   ComputedRow line;
   ComputedPair pair;
   if (row.pair) {
-    pair = computePairRow(row.used, form.unit);
+    pair = computePairRow(row.used, form.unit, solver);
     if (!pair.analysed) return failed(row.used, pair.problem);
     results.pair = &pair.results;
   } else {
-    line = computeLineRow(row.used, form.unit);
+    line = computeLineRow(row.used, form.unit, solver);
     if (!line.analysed) return failed(row.used, line.problem);
     results.line = &line.results;
   }
@@ -194,7 +243,7 @@ bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& colu
 // pipe appears before the command waits for the next. The rows before a
 // read error are written.
 bool writeRows(CsvReader& reader, InputBytes& bytes, const OutputForm& form,
-               const ColumnMap& columns, std::ostream& out) {
+               const ColumnMap& columns, LineSolver solver, std::ostream& out) {
   bool allComputed = true;
   std::string text = resultHeader(form);
   bytes.setBeforeRead([&] {
@@ -204,7 +253,7 @@ bool writeRows(CsvReader& reader, InputBytes& bytes, const OutputForm& form,
   try {
     while (reader.next(record)) {
       if (record.broken.empty() && isBlankRecord(record)) continue;
-      allComputed = appendRow(text, record, columns, form) && allComputed;
+      allComputed = appendRow(text, record, columns, form, solver) && allComputed;
       if (text.size() >= flushSize) emit(out, text);
     }
   } catch (const InputError&) {
@@ -215,6 +264,34 @@ bool writeRows(CsvReader& reader, InputBytes& bytes, const OutputForm& form,
   bytes.setBeforeRead(nullptr);
   emit(out, text);
   return allComputed;
+}
+
+// As writeRows, `jobs` rows at a time on as many threads, each row written
+// as soon as it and every row before it are done.
+bool writeRowsInParallel(CsvReader& reader, InputBytes& bytes, const OutputForm& form,
+                         const ColumnMap& columns, LineSolver solver, unsigned jobs,
+                         std::ostream& out) {
+  OrderedRows rows(
+      jobs,
+      [&](const CsvRecord& record, std::string& text) {
+        return appendRow(text, record, columns, form, solver);
+      },
+      [&](std::string& text) { emit(out, text); }, resultHeader(form));
+  bytes.setBeforeRead([&] { rows.writeAll(); });
+  CsvRecord record;
+  try {
+    while (reader.next(record)) {
+      if (record.broken.empty() && isBlankRecord(record)) continue;
+      rows.add(std::move(record));
+      record = CsvRecord{};
+    }
+  } catch (const InputError&) {
+    bytes.setBeforeRead(nullptr);
+    rows.finish();
+    throw;
+  }
+  bytes.setBeforeRead(nullptr);
+  return rows.finish();
 }
 
 int run(const Options& options, std::istream& in, std::ostream& out) {
@@ -236,7 +313,12 @@ int run(const Options& options, std::istream& in, std::ostream& out) {
   form.withPairs = columns.hasPairColumns();
   form.withLabel = columns.labelCell().has_value();
   form.lineEnd = options.lineEnd;
-  return writeRows(reader, bytes, form, columns, out) ? 0 : 1;
+  form.withField = options.solver == LineSolver::field || columns.hasBuiltColumns();
+  const unsigned jobs = jobsOf(options);
+  const bool computed =
+      jobs > 1 ? writeRowsInParallel(reader, bytes, form, columns, options.solver, jobs, out)
+               : writeRows(reader, bytes, form, columns, options.solver, out);
+  return computed ? 0 : 1;
 }
 
 }  // namespace

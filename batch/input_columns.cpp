@@ -47,6 +47,19 @@ const std::array<InputColumn, inputCount>& inputColumns() {
        "found), at least 5 ohms"},
       {Input::zodd, "zodd", "ohm",
        "odd-mode impedance of a pair to synthesise (with zeven), at least 5 ohms"},
+      {Input::wTop, "w_top", "length",
+       "top width of a trapezoidal strip (field solver), above 0 and not above w; default w; "
+       "not with a width to be found"},
+      {Input::maskT, "mask_t", "length",
+       "solder mask thickness over the substrate (field solver), at least 0; default 0 when "
+       "mask_t_strip is given, else no mask"},
+      {Input::maskTStrip, "mask_t_strip", "length",
+       "solder mask thickness over the strips' tops and sides (field solver), at least 0; "
+       "default mask_t"},
+      {Input::maskEr, "mask_er", "",
+       "relative dielectric constant of the solder mask, at least 1; default 3.5"},
+      {Input::maskTand, "mask_tand", "",
+       "loss tangent of the solder mask, at least 0; default 0.02"},
   }};
   return columns;
 }
@@ -79,6 +92,13 @@ ColumnMap::ColumnMap(const std::vector<std::string>& header) : width_(header.siz
 
 bool ColumnMap::hasPairColumns() const {
   for (Input input : pairInputs) {
+    if (cellOf(input)) return true;
+  }
+  return false;
+}
+
+bool ColumnMap::hasBuiltColumns() const {
+  for (Input input : builtInputs) {
     if (cellOf(input)) return true;
   }
   return false;

@@ -10,11 +10,36 @@
 
 namespace veltramond::batch {
 
-enum class Input { er, h1, h2, t, w, z, f, tand, sigma, roughness, s, zdiff, zeven, zodd };
-inline constexpr std::size_t inputCount = 14;
+enum class Input {
+  er,
+  h1,
+  h2,
+  t,
+  w,
+  z,
+  f,
+  tand,
+  sigma,
+  roughness,
+  s,
+  zdiff,
+  zeven,
+  zodd,
+  wTop,
+  maskT,
+  maskTStrip,
+  maskEr,
+  maskTand,
+};
+inline constexpr std::size_t inputCount = 19;
 
 // The inputs that make a row an edge-coupled pair.
 inline constexpr Input pairInputs[] = {Input::s, Input::zdiff, Input::zeven, Input::zodd};
+
+// The inputs of a cross-section as it is built (a trapezoidal strip, a
+// solder mask), which only the field solver models.
+inline constexpr Input builtInputs[] = {Input::wTop, Input::maskT, Input::maskTStrip, Input::maskEr,
+                                        Input::maskTand};
 
 struct InputColumn {
   Input input;
@@ -53,6 +78,9 @@ class ColumnMap {
   std::size_t width() const { return width_; }
   // The header has a pair column: the output gains the pair columns.
   bool hasPairColumns() const;
+  // The header has a column of builtInputs: the output gains the field
+  // solver's columns.
+  bool hasBuiltColumns() const;
 
  private:
   std::array<std::optional<std::size_t>, inputCount> cells_{};

@@ -15,15 +15,22 @@ namespace {
 // A lossless substrate unless a loss tangent is given.
 constexpr float defaultTand = 0.0f;
 
+// A liquid photoimageable solder mask, as fabricators quote it.
+constexpr float defaultMaskEr = 3.5f;
+constexpr float defaultMaskTand = 0.02f;
+
+constexpr const char* useFieldSolver = "; --solver field solves it";
+
 bool isLength(Input input) {
   return input == Input::h1 || input == Input::h2 || input == Input::t || input == Input::w ||
-         input == Input::s;
+         input == Input::s || input == Input::wTop || input == Input::maskT ||
+         input == Input::maskTStrip;
 }
 
 class RowReader {
  public:
-  RowReader(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit)
-      : record_(record), columns_(columns), unit_(unit) {}
+  RowReader(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit, LineSolver solver)
+      : record_(record), columns_(columns), unit_(unit), solver_(solver) {}
 
   LineRow read() {
     const bool whole = record_.cells.size() == columns_.width();
@@ -90,12 +97,31 @@ class RowReader {
       row_.used.set(input, value, isLength(input) ? shownLength(value, unit_) : value);
   }
 
+  // An optional input left out or blank takes the value of `other`, as
+  // used and as shown.
+  void fillFrom(Input input, Input other) {
+    RowInputs& u = row_.used;
+    const auto at = [](Input i) { return static_cast<std::size_t>(i); };
+    if (filled(input) || !u[other]) return;
+    u.values[at(input)] = u.values[at(other)];
+    u.shown[at(input)] = u.shown[at(other)];
+  }
+
+  bool hasMask() const { return filled(Input::maskT) || filled(Input::maskTStrip); }
+
   void applyDefaults() {
     RowInputs& u = row_.used;
     fillDefault(Input::t, entry::defaultThicknessInch);
     fillDefault(Input::tand, defaultTand);
     fillDefault(Input::sigma, entry::defaultConductivitySPerM);
     fillDefault(Input::roughness, entry::defaultRoughnessMicroInch);
+    fillFrom(Input::wTop, Input::w);
+    if (hasMask()) {
+      fillDefault(Input::maskT, 0.0f);
+      fillFrom(Input::maskTStrip, Input::maskT);
+      fillDefault(Input::maskEr, defaultMaskEr);
+      fillDefault(Input::maskTand, defaultMaskTand);
+    }
     // a strip without thickness has no conductor loss data
     if (u[Input::t] == 0.0f) {
       for (Input metal : {Input::sigma, Input::roughness}) {
@@ -167,6 +193,7 @@ class RowReader {
         problem(std::string(name) + " " + messageNumber(*z) + " ohm is below 5 ohm");
       }
     }
+    checkBuilt();
     if (const auto f = u[Input::f]; f && *f < 0.0f) {
       problem("f " + messageNumber(*f) + " GHz is negative");
     }
@@ -183,6 +210,54 @@ class RowReader {
     }
   }
 
+  // The trapezoidal strip and the solder mask, and what the closed forms
+  // cannot model.
+  void checkBuilt() {
+    const RowInputs& u = row_.used;
+    if (filled(Input::wTop) && !filled(Input::w)) {
+      problem("w_top is given where the width is to be found: give w or leave w_top out");
+    }
+    const auto w = u[Input::w];
+    const auto wTop = u[Input::wTop];
+    if (w && wTop && filled(Input::wTop)) {
+      if (!(*wTop > 0.0f)) {
+        problem("w_top " + length(Input::wTop) + " is not above 0");
+      } else if (*wTop > *w) {
+        problem("w_top " + length(Input::wTop) + " is above w " + length(Input::w));
+      } else if (*wTop < *w && solver_ == LineSolver::closedForm) {
+        problem("w_top " + length(Input::wTop) + " is below w " + length(Input::w) +
+                ": the closed forms have no model of a trapezoidal strip" + useFieldSolver);
+      }
+    }
+    if (!hasMask()) {
+      for (const auto& [input, name] :
+           {std::pair{Input::maskEr, "mask_er"}, std::pair{Input::maskTand, "mask_tand"}}) {
+        if (filled(input)) problem(std::string(name) + " is given without mask_t or mask_t_strip");
+      }
+      return;
+    }
+    bool thick = false;
+    for (const auto& [input, name] :
+         {std::pair{Input::maskT, "mask_t"}, std::pair{Input::maskTStrip, "mask_t_strip"}}) {
+      const auto t = u[input];
+      if (!t) continue;
+      // a default taken from mask_t is not a fault of its own
+      if (*t < 0.0f && filled(input)) {
+        problem(std::string(name) + " " + length(input) + " is negative");
+      }
+      thick = thick || *t > 0.0f;
+    }
+    if (const auto er = u[Input::maskEr]; er && !(*er >= entry::smallestEr)) {
+      problem("mask_er " + messageNumber(*er) + " is below 1");
+    }
+    if (const auto tand = u[Input::maskTand]; tand && *tand < 0.0f) {
+      problem("mask_tand " + messageNumber(*tand) + " is negative");
+    }
+    if (thick && solver_ == LineSolver::closedForm) {
+      problem(std::string("a solder mask: the closed forms have no model of it") + useFieldSolver);
+    }
+  }
+
   // What a pair row asks for: the analysis of w and s, the gap for zdiff
   // and w, the width for zdiff and s, or both for zeven and zodd. Whether
   // zeven lies above zodd is the coupler search's to say.
@@ -195,7 +270,10 @@ class RowReader {
     if (filled(Input::z)) {
       problem("z is given with a pair column: a pair's targets are zdiff, or zeven and zodd");
     }
-    if (filled(Input::h2)) problem("h2 is given: a pair is open above (no cover)");
+    if (filled(Input::h2) && solver_ == LineSolver::closedForm) {
+      problem("h2 is given: a pair is open above (no cover) in the closed forms" +
+              std::string(useFieldSolver));
+    }
     if (hasDiff && (hasEven || hasOdd)) {
       problem("both zdiff and zeven or zodd are given: give one target");
     } else if (hasDiff) {
@@ -213,6 +291,7 @@ class RowReader {
   const CsvRecord& record_;
   const ColumnMap& columns_;
   LengthUnit unit_;
+  LineSolver solver_;
   LineRow row_;
 };
 
@@ -225,8 +304,9 @@ bool isBlankRecord(const CsvRecord& record) {
   return true;
 }
 
-LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit) {
-  return RowReader(record, columns, unit).read();
+LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit,
+                    LineSolver solver) {
+  return RowReader(record, columns, unit, solver).read();
 }
 
 CrossSection crossSectionOf(const RowInputs& used) {
@@ -237,8 +317,13 @@ CrossSection crossSectionOf(const RowInputs& used) {
   line.coverHeightInch = used[Input::h2];
   line.metal.conductivitySPerM = used[Input::sigma].value_or(0.0f);
   line.metal.roughnessM = entry::roughnessMetres(used[Input::roughness].value_or(0.0f));
-  line.strips = rectangularStrips(used[Input::w].value_or(0.0f), used[Input::t].value_or(0.0f),
-                                  used[Input::s]);
+  const float w = used[Input::w].value_or(0.0f);
+  line.strips = {w, used[Input::wTop].value_or(w), used[Input::t].value_or(0.0f), used[Input::s]};
+  if (used[Input::maskT]) {
+    line.mask = SolderMask{*used[Input::maskT], used[Input::maskTStrip].value_or(0.0f),
+                           used[Input::maskEr].value_or(defaultMaskEr),
+                           used[Input::maskTand].value_or(defaultMaskTand)};
+  }
   return line;
 }
 

@@ -38,6 +38,9 @@ struct RowInputs {
   }
 };
 
+// Which models compute the rows: the closed forms, or the field solver.
+enum class LineSolver { closedForm, field };
+
 struct LineRow {
   RowInputs used;
   bool pair = false;    // an edge-coupled pair: a pair input (s, zdiff, zeven, zodd) is filled
@@ -47,13 +50,16 @@ struct LineRow {
 // Whether every cell of `record` is blank: a spreadsheet's empty row.
 bool isBlankRecord(const CsvRecord& record);
 
-// Reads `record` by `columns`, its lengths in `unit`. A record whose cell
+// Reads `record` by `columns`, its lengths in `unit`, for `solver` (the
+// closed forms refuse what they have no model of). A record whose cell
 // count differs from the header's has the inputs of the cells it has.
-LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit);
+LineRow readLineRow(const CsvRecord& record, const ColumnMap& columns, LengthUnit unit,
+                    LineSolver solver = LineSolver::closedForm);
 
 // The line of a row without problems, as far as the row gives it: a strip
-// of width w (0 while the width is to be found), a pair when s is given, a
-// cover when h2 is given. The strips are rectangular.
+// of width w (0 while the width is to be found) and top width w_top, a pair
+// when s is given, a cover when h2 is given, a solder mask when mask_t is
+// given.
 CrossSection crossSectionOf(const RowInputs& used);
 
 }  // namespace veltramond::batch

@@ -1,11 +1,19 @@
 #include "batch/output_columns.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace veltramond::batch {
 
 namespace {
+
+// A sensitivity of the row, if it has them (the field solver gives none).
+Cell sensitivity(const LineResults& r, float Sensitivities::*which) {
+  if (!r.sensitivities) return std::nullopt;
+  return (*r.sensitivities).*which;
+}
 
 // The table. A column is added by one entry here; an input column's value
 // is formed where the row is read (batch/line_row.cpp), a result's by its
@@ -29,29 +37,29 @@ constexpr OutputColumn columns[] = {
     {"w_over_h1", Scale::fixed, "W/H1", std::nullopt,
      [](const LineResults& r) -> Cell { return r.statics.widthOverH1; }},
     {"zo_ohm", Scale::fixed, "static impedance", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.statics.impedanceOhm; }, nullptr, false,
-     Bound::impedance},
+     [](const LineResults& r) -> Cell { return r.statics.impedanceOhm; }, nullptr,
+     ColumnGroup::always, Bound::impedance},
     {"ef", Scale::fixed, "static effective dielectric constant", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.statics.effectiveEr; }, nullptr, false,
-     Bound::permittivity},
+     [](const LineResults& r) -> Cell { return r.statics.effectiveEr; }, nullptr,
+     ColumnGroup::always, Bound::permittivity},
     {"zof_ohm", Scale::fixed, "impedance at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.dispersion.impedanceOhm; }, nullptr, false,
-     Bound::impedance},
+     [](const LineResults& r) -> Cell { return r.dispersion.impedanceOhm; }, nullptr,
+     ColumnGroup::always, Bound::impedance},
     {"eff", Scale::fixed, "effective dielectric constant at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.dispersion.effectiveEr; }, nullptr, false,
-     Bound::permittivity},
+     [](const LineResults& r) -> Cell { return r.dispersion.effectiveEr; }, nullptr,
+     ColumnGroup::always, Bound::permittivity},
     {"loss_conductor_db_per", Scale::perLength, "conductor loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.conductorDbPerInch; }, nullptr, false,
-     Bound::loss},
+     [](const LineResults& r) -> Cell { return r.losses.conductorDbPerInch; }, nullptr,
+     ColumnGroup::always, Bound::loss},
     {"loss_dielectric_db_per", Scale::perLength, "dielectric loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.dielectricDbPerInch; }, nullptr, false,
-     Bound::loss},
+     [](const LineResults& r) -> Cell { return r.losses.dielectricDbPerInch; }, nullptr,
+     ColumnGroup::always, Bound::loss},
     {"loss_radiation_db_per", Scale::perLength, "radiation loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.radiationDbPerInch; }, nullptr, false,
-     Bound::loss},
+     [](const LineResults& r) -> Cell { return r.losses.radiationDbPerInch; }, nullptr,
+     ColumnGroup::always, Bound::loss},
     {"loss_total_db_per", Scale::perLength, "total loss at f", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.losses.totalDbPerInch; }, nullptr, false,
-     Bound::loss},
+     [](const LineResults& r) -> Cell { return r.losses.totalDbPerInch; }, nullptr,
+     ColumnGroup::always, Bound::loss},
     {"q_unloaded", Scale::fixed, "unloaded Q at f; empty when the line has no loss at f",
      std::nullopt, [](const LineResults& r) -> Cell { return r.losses.unloadedQ; }},
     {"wavelength", Scale::length, "free-space wavelength at f; empty at 0 GHz", std::nullopt,
@@ -66,55 +74,55 @@ constexpr OutputColumn columns[] = {
      [](const LineResults& r) -> Cell { return r.cutoffs.tmGhz; },
      [](const PairResults& r) -> Cell { return r.cutoffs.tmGhz; }},
     {"sens_h2", Scale::fixed, "normalised sensitivity of zof to H2 (0 without cover)", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.sensitivities.toH2; }},
+     [](const LineResults& r) -> Cell { return sensitivity(r, &Sensitivities::toH2); }},
     {"sens_w", Scale::fixed, "normalised sensitivity of zof to W", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.sensitivities.toWidth; }},
+     [](const LineResults& r) -> Cell { return sensitivity(r, &Sensitivities::toWidth); }},
     {"sens_h1", Scale::fixed, "normalised sensitivity of zof to H1", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.sensitivities.toH1; }},
+     [](const LineResults& r) -> Cell { return sensitivity(r, &Sensitivities::toH1); }},
     {"sens_t", Scale::fixed, "normalised sensitivity of zof to T (0 for T = 0)", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.sensitivities.toThickness; }},
+     [](const LineResults& r) -> Cell { return sensitivity(r, &Sensitivities::toThickness); }},
     {"sens_er", Scale::fixed, "normalised sensitivity of zof to Er", std::nullopt,
-     [](const LineResults& r) -> Cell { return r.sensitivities.toEr; }},
+     [](const LineResults& r) -> Cell { return sensitivity(r, &Sensitivities::toEr); }},
     // The pair's columns. On a pair row the single strip's results above
     // stay empty; w is each strip's width, given or synthesised.
     {"s", Scale::length, "pair: gap between the strips, given or synthesised", Input::s, nullptr,
-     nullptr, true},
+     nullptr, ColumnGroup::pair},
     {"zdiff_target_ohm", Scale::fixed, "pair: differential impedance synthesised for, as read",
-     Input::zdiff, nullptr, nullptr, true},
+     Input::zdiff, nullptr, nullptr, ColumnGroup::pair},
     {"zeven_target_ohm", Scale::fixed, "pair: even-mode impedance synthesised for, as read",
-     Input::zeven, nullptr, nullptr, true},
+     Input::zeven, nullptr, nullptr, ColumnGroup::pair},
     {"zodd_target_ohm", Scale::fixed, "pair: odd-mode impedance synthesised for, as read",
-     Input::zodd, nullptr, nullptr, true},
+     Input::zodd, nullptr, nullptr, ColumnGroup::pair},
     {"zo_even_ohm", Scale::fixed, "pair: static even-mode impedance", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.statics.even.impedanceOhm; }, true,
-     Bound::evenImpedance},
+     [](const PairResults& r) -> Cell { return r.analysis.statics.even.impedanceOhm; },
+     ColumnGroup::pair, Bound::evenImpedance},
     {"zo_odd_ohm", Scale::fixed, "pair: static odd-mode impedance", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.statics.odd.impedanceOhm; }, true,
-     Bound::oddImpedance},
+     [](const PairResults& r) -> Cell { return r.analysis.statics.odd.impedanceOhm; },
+     ColumnGroup::pair, Bound::oddImpedance},
     {"ef_even", Scale::fixed, "pair: static even-mode effective dielectric constant", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.statics.even.effectiveEr; },
-     true, Bound::permittivity},
+     ColumnGroup::pair, Bound::permittivity},
     {"ef_odd", Scale::fixed, "pair: static odd-mode effective dielectric constant", std::nullopt,
-     nullptr, [](const PairResults& r) -> Cell { return r.analysis.statics.odd.effectiveEr; }, true,
-     Bound::permittivity},
+     nullptr, [](const PairResults& r) -> Cell { return r.analysis.statics.odd.effectiveEr; },
+     ColumnGroup::pair, Bound::permittivity},
     {"zof_even_ohm", Scale::fixed, "pair: even-mode impedance at f", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.impedanceOhm; }, true,
-     Bound::evenImpedance},
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.impedanceOhm; },
+     ColumnGroup::pair, Bound::evenImpedance},
     {"zof_odd_ohm", Scale::fixed, "pair: odd-mode impedance at f", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.impedanceOhm; }, true,
-     Bound::oddImpedance},
+     [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.impedanceOhm; },
+     ColumnGroup::pair, Bound::oddImpedance},
     {"eff_even", Scale::fixed, "pair: even-mode effective dielectric constant at f", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.atFrequency.even.effectiveEr; },
-     true, Bound::permittivity},
+     ColumnGroup::pair, Bound::permittivity},
     {"eff_odd", Scale::fixed, "pair: odd-mode effective dielectric constant at f", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.atFrequency.odd.effectiveEr; },
-     true, Bound::permittivity},
+     ColumnGroup::pair, Bound::permittivity},
     {"z_diff_ohm", Scale::fixed, "pair: static differential impedance, 2 zo_odd", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.derivedStatic.differentialOhm; },
-     true, Bound::impedance},
+     ColumnGroup::pair, Bound::impedance},
     {"z_common_ohm", Scale::fixed, "pair: static common-mode impedance, zo_even/2", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.derivedStatic.commonModeOhm; },
-     true, Bound::impedance},
+     ColumnGroup::pair, Bound::impedance},
     // strips too far apart to couple: -infinity dB, no coupling to write
     {"coupling_db", Scale::fixed,
      "pair: static coupling, 20 log10((zo_even - zo_odd)/(zo_even + zo_odd)); empty when the "
@@ -125,55 +133,94 @@ constexpr OutputColumn columns[] = {
        if (std::isinf(db) && db < 0.0f) return std::nullopt;
        return db;
      },
-     true},
+     ColumnGroup::pair},
     {"zf_diff_ohm", Scale::fixed,
      "pair: differential impedance at f, 2 zof_odd (the one zdiff is synthesised for)",
      std::nullopt, nullptr,
      [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.differentialOhm; },
-     true, Bound::impedance},
+     ColumnGroup::pair, Bound::impedance},
     {"zf_common_ohm", Scale::fixed, "pair: common-mode impedance at f, zof_even/2", std::nullopt,
      nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.commonModeOhm; }, true,
-     Bound::impedance},
+     [](const PairResults& r) -> Cell { return r.analysis.derivedAtFrequency.commonModeOhm; },
+     ColumnGroup::pair, Bound::impedance},
     {"loss_conductor_even_db_per", Scale::perLength, "pair: even-mode conductor loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.even.conductorDbPerInch; }, true,
-     Bound::loss},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.even.conductorDbPerInch; },
+     ColumnGroup::pair, Bound::loss},
     {"loss_dielectric_even_db_per", Scale::perLength, "pair: even-mode dielectric loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.even.dielectricDbPerInch; }, true,
-     Bound::loss},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.even.dielectricDbPerInch; },
+     ColumnGroup::pair, Bound::loss},
     {"loss_total_even_db_per", Scale::perLength, "pair: even-mode total loss at f", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.losses.even.totalDbPerInch; },
-     true, Bound::loss},
+     ColumnGroup::pair, Bound::loss},
     {"loss_conductor_odd_db_per", Scale::perLength, "pair: odd-mode conductor loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.conductorDbPerInch; }, true,
-     Bound::loss},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.conductorDbPerInch; },
+     ColumnGroup::pair, Bound::loss},
     {"loss_dielectric_odd_db_per", Scale::perLength, "pair: odd-mode dielectric loss at f",
      std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.dielectricDbPerInch; }, true,
-     Bound::loss},
+     [](const PairResults& r) -> Cell { return r.analysis.losses.odd.dielectricDbPerInch; },
+     ColumnGroup::pair, Bound::loss},
     {"loss_total_odd_db_per", Scale::perLength, "pair: odd-mode total loss at f", std::nullopt,
      nullptr, [](const PairResults& r) -> Cell { return r.analysis.losses.odd.totalDbPerInch; },
-     true, Bound::loss},
+     ColumnGroup::pair, Bound::loss},
+    // The field solver's columns: the cross-section as built, and the
+    // solver's error estimates (empty on a row of the closed forms).
+    {"w_top", Scale::length, "top width of the strips, given or as w", Input::wTop, nullptr,
+     nullptr, ColumnGroup::field},
+    {"mask_t", Scale::length, "solder mask thickness over the substrate; empty: no mask",
+     Input::maskT, nullptr, nullptr, ColumnGroup::field},
+    {"mask_t_strip", Scale::length, "solder mask thickness over the strips", Input::maskTStrip,
+     nullptr, nullptr, ColumnGroup::field},
+    {"mask_er", Scale::fixed, "relative dielectric constant of the solder mask", Input::maskEr,
+     nullptr, nullptr, ColumnGroup::field},
+    {"mask_tand", Scale::fixed, "loss tangent of the solder mask", Input::maskTand, nullptr,
+     nullptr, ColumnGroup::field},
+    {"zo_uncert_pct", Scale::fixed,
+     "field solver's error estimate of zo_ohm, per cent: the change of its last refinement",
+     std::nullopt, [](const LineResults& r) -> Cell { return r.impedanceUncertaintyPct; }, nullptr,
+     ColumnGroup::field},
+    {"zo_even_uncert_pct", Scale::fixed,
+     "pair: field solver's error estimate of zo_even_ohm, per cent", std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.evenUncertaintyPct; }, ColumnGroup::fieldPair},
+    {"zo_odd_uncert_pct", Scale::fixed,
+     "pair: field solver's error estimate of zo_odd_ohm, per cent", std::nullopt, nullptr,
+     [](const PairResults& r) -> Cell { return r.oddUncertaintyPct; }, ColumnGroup::fieldPair},
 };
 
-// The columns of a run without pairs: those before the first pair column.
-constexpr std::size_t singleStripColumns() {
-  std::size_t count = 0;
-  while (count < std::size(columns) && !columns[count].pairColumn) ++count;
-  return count;
-}
-
-// the pair columns stand together at the end, so that a run without them
-// writes the single strip's columns as they always were
+// the groups stand in their order, so that a run without a group writes
+// the columns of the others as they always were
 static_assert([] {
-  for (std::size_t i = singleStripColumns(); i < std::size(columns); ++i) {
-    if (!columns[i].pairColumn) return false;
+  for (std::size_t i = 1; i < std::size(columns); ++i) {
+    if (columns[i].group < columns[i - 1].group) return false;
   }
   return true;
 }());
+
+bool included(ColumnGroup group, bool withPairs, bool withField) {
+  switch (group) {
+    case ColumnGroup::always:
+      return true;
+    case ColumnGroup::pair:
+      return withPairs;
+    case ColumnGroup::field:
+      return withField;
+    case ColumnGroup::fieldPair:
+      return withPairs && withField;
+  }
+  return false;
+}
+
+using ColumnList = std::vector<const OutputColumn*>;
+
+ColumnList columnsOf(bool withPairs, bool withField) {
+  ColumnList list;
+  for (const OutputColumn& column : columns) {
+    if (included(column.group, withPairs, withField)) list.push_back(&column);
+  }
+  return list;
+}
 
 // an odd-mode impedance follows its even-mode twin, and only it
 static_assert([] {
@@ -187,9 +234,10 @@ static_assert([] {
 
 }  // namespace
 
-std::span<const OutputColumn> outputColumns(bool withPairs) {
-  const std::span<const OutputColumn> all = columns;
-  return withPairs ? all : all.first(singleStripColumns());
+std::span<const OutputColumn* const> outputColumns(bool withPairs, bool withField) {
+  static const std::array<ColumnList, 4> lists = {columnsOf(false, false), columnsOf(true, false),
+                                                  columnsOf(false, true), columnsOf(true, true)};
+  return lists[(withPairs ? 1 : 0) + (withField ? 2 : 0)];
 }
 
 std::string columnName(const OutputColumn& column, LengthUnit unit) {

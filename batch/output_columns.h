@@ -45,6 +45,15 @@ enum class Bound {
   loss,           // at least 0
 };
 
+// When a column is in the output.
+enum class ColumnGroup {
+  always,
+  pair,       // the input has a pair column
+  field,      // the run may use the field solver: --solver field, or the
+              // input has a column of a cross-section as built
+  fieldPair,  // both
+};
+
 struct OutputColumn {
   std::string_view name;  // for a length or per-length column without the unit's suffix
   Scale scale;
@@ -52,13 +61,19 @@ struct OutputColumn {
   std::optional<Input> input;          // an input, as the row shows it;
   Cell (*result)(const LineResults&);  // else a single strip's result, in inches and GHz,
   Cell (*pairResult)(const PairResults&) = nullptr;  // or a pair's, or none
-  bool pairColumn = false;  // in the output only when the input has a pair column
+  ColumnGroup group = ColumnGroup::always;
   Bound bound = Bound::none;
 };
 
-// Every column but the status, in the order of the output: the pair
-// columns, which come last, only `withPairs`.
-std::span<const OutputColumn> outputColumns(bool withPairs);
+// Every number column, in the order of the output: the pair columns only
+// `withPairs`, the field solver's only `withField`. Each group comes after
+// the ones before in ColumnGroup, so that a run without a group writes the
+// columns of the others as they always were.
+std::span<const OutputColumn* const> outputColumns(bool withPairs, bool withField = false);
+
+// The text column that follows the number columns `withField`: which
+// models computed the row.
+inline constexpr std::string_view solverColumnName = "solver";
 
 // The column's name in the header of a run in `unit`.
 std::string columnName(const OutputColumn& column, LengthUnit unit);

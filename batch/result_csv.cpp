@@ -17,8 +17,9 @@ std::string_view lineEndText(LineEnd lineEnd) {
 std::string resultHeader(const OutputForm& form) {
   std::string header;
   if (form.withLabel) header += std::string(labelColumnName) + ",";
-  for (const OutputColumn& column : outputColumns(form.withPairs))
-    header += columnName(column, form.unit) + ",";
+  for (const OutputColumn* column : outputColumns(form.withPairs, form.withField))
+    header += columnName(*column, form.unit) + ",";
+  if (form.withField) header += std::string(solverColumnName) + ",";
   header += "notes,status";
   header += lineEndText(form.lineEnd);
   return header;
@@ -30,8 +31,12 @@ void appendResultRow(std::string& text, const RowInputs& used, RowResults result
     text += csvCell(texts.label);
     text += ',';
   }
-  for (const OutputColumn& column : outputColumns(form.withPairs)) {
-    if (const Cell value = cellOf(column, used, results, form.unit)) appendShortest(text, *value);
+  for (const OutputColumn* column : outputColumns(form.withPairs, form.withField)) {
+    if (const Cell value = cellOf(*column, used, results, form.unit)) appendShortest(text, *value);
+    text += ',';
+  }
+  if (form.withField) {
+    text += csvCell(texts.solver);
     text += ',';
   }
   text += csvCell(texts.notes);

@@ -20,15 +20,17 @@ enum class LineEnd { crlf, lf };
 struct OutputForm {
   LengthUnit unit = LengthUnit::inch;
   bool withPairs = false;  // the pair columns follow the single strip's
+  bool withField = false;  // the field solver's columns and the solver column follow
   bool withLabel = false;  // the label column comes first
   LineEnd lineEnd = LineEnd::crlf;
 };
 
 // The text cells of a row.
 struct RowTexts {
-  std::string_view label;  // the input's label cell (written only withLabel)
-  std::string notes;       // where the line leaves its models' range, or empty
-  std::string status;      // "ok" or what went wrong
+  std::string_view label;   // the input's label cell (written only withLabel)
+  std::string_view solver;  // which models computed the row (written only withField)
+  std::string notes;        // where the line leaves its models' range, or empty
+  std::string status;       // "ok" or what went wrong
 };
 
 // The header line of a run, with its line end.

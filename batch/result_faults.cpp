@@ -47,14 +47,14 @@ std::optional<std::string> resultFault(const RowInputs& used, RowResults results
                                        const OutputForm& form) {
   const OutputColumn* previousColumn = nullptr;
   Cell previous;
-  for (const OutputColumn& column : outputColumns(form.withPairs)) {
-    const Cell value = cellOf(column, used, results, form.unit);
+  for (const OutputColumn* column : outputColumns(form.withPairs, form.withField)) {
+    const Cell value = cellOf(*column, used, results, form.unit);
     if (value) {
-      if (auto fault = faultOf(column, *value, previousColumn, previous, form.unit)) {
+      if (auto fault = faultOf(*column, *value, previousColumn, previous, form.unit)) {
         return *fault + outsideRange;
       }
     }
-    previousColumn = &column;
+    previousColumn = column;
     previous = value;
   }
   return std::nullopt;

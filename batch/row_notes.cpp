@@ -7,6 +7,7 @@
 #include "batch/shortest_float.h"
 #include "models/physical_constants.h"
 #include "models/stated_ranges.h"
+#include "solver/field_solution.h"
 
 namespace veltramond::batch {
 
@@ -36,6 +37,7 @@ enum Note : std::size_t {
   pairFrequency,
   pairThickness,
   aboveCutoff,
+  solverShort,
   noteCount,
 };
 
@@ -62,6 +64,8 @@ const std::array<std::string, noteCount>& phrases() {
       "f*h1 above " + n(pairLargestFrequencyHeightGhzMm) + " GHz*mm (pair model)",
       "t above s/" + n(pairGapOverThicknessWeakBelow) + " (pair thickness rule)",
       "f above the first higher-order mode's cutoff",
+      "field solver short of its " + n(static_cast<float>(FieldSolverOptions{}.tolerancePct)) +
+          " % tolerance: see the uncertainty",
   };
   return table;
 }
@@ -89,7 +93,15 @@ bool aboveACutoff(float f, float teGhz, std::optional<float> tmGhz) {
   return f > teGhz || (tmGhz && f > *tmGhz);
 }
 
+// A row of the field solver: its closed-form ranges do not apply, the
+// cutoffs (closed forms) do.
+void addField(Notes& notes, const FieldRowFacts& field, float f, const ModeCutoffs& cutoffs) {
+  notes.add(aboveCutoff, aboveACutoff(f, cutoffs.teGhz, cutoffs.tmGhz));
+  notes.add(solverShort, !field.converged);
+}
+
 void addSingleStrip(Notes& notes, const LineResults& r) {
+  if (r.field) return addField(notes, *r.field, r.f, r.cutoffs);
   const float u = r.statics.widthOverH1;
   const float er = r.line.substrate.er;
   notes.add(staticNarrow, u < staticSmallestWidthOverHeight);
@@ -107,6 +119,7 @@ void addSingleStrip(Notes& notes, const LineResults& r) {
 }
 
 void addPair(Notes& notes, const PairResults& r) {
+  if (r.field) return addField(notes, *r.field, r.f, r.cutoffs);
   const float h1 = r.pair.substrate.heightInch;
   const float er = r.pair.substrate.er;
   const float t = r.pair.strips.thicknessInch;

@@ -16,7 +16,8 @@ std::string inchText(float limit) {
 
 }  // namespace
 
-std::string synthesisProblem(const WidthSynthesis& found, float z, LengthUnit unit) {
+std::string synthesisProblem(const WidthSynthesis& found, float z, LengthUnit unit,
+                             int evaluationBound) {
   const std::string target = "z " + messageNumber(z) + " ohm";
   switch (found.outcome) {
     case SynthesisOutcome::found:
@@ -31,8 +32,8 @@ std::string synthesisProblem(const WidthSynthesis& found, float z, LengthUnit un
              lengthText(found.startWidthInch, unit) + " is below " +
              inchText(entry::smallestWidthInch) + " (the narrowest realizable)";
     case SynthesisOutcome::evaluationBound:
-      return target + ": no width found within the bound of " +
-             std::to_string(kSynthesisEvaluationBound) + " line evaluations";
+      return target + ": no width found within the bound of " + std::to_string(evaluationBound) +
+             " line evaluations";
     case SynthesisOutcome::widthNotPositive:
       return target + ": the width search left the positive numbers";
     case SynthesisOutcome::stepExhausted:
@@ -58,8 +59,8 @@ std::string searched(const RowInputs& used) {
 
 // A width or gap found below the narrowest one made, which no analysis
 // would take.
-std::string unmadeLengths(const Strips& strips, const RowInputs& used,
-                          const std::string& target, LengthUnit unit) {
+std::string unmadeLengths(const Strips& strips, const RowInputs& used, const std::string& target,
+                          LengthUnit unit) {
   std::string problem;
   const auto below = [&](const char* what, float inches, float narrowest) {
     if (inches >= narrowest) return;
@@ -74,8 +75,8 @@ std::string unmadeLengths(const Strips& strips, const RowInputs& used,
 
 }  // namespace
 
-std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& used,
-                                 LengthUnit unit) {
+std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& used, LengthUnit unit,
+                                 int evaluationLimit) {
   const std::string target = pairTarget(used);
   switch (found.end) {
     case PairSynthesisEnd::kFound:
@@ -90,9 +91,7 @@ std::string pairSynthesisProblem(const PairSynthesis& found, const RowInputs& us
              messageNumber(kPairLargestOverHeight) + " substrate heights gives it";
     case PairSynthesisEnd::kEvaluationLimit:
       return target + ": no " + searched(used) + " found within the bound of " +
-             std::to_string(used[Input::zeven] ? kCouplerEvaluationLimit
-                                               : kPairSearchEvaluationLimit) +
-             " pair evaluations";
+             std::to_string(evaluationLimit) + " pair evaluations";
   }
   return target + ": the pair search ended unexpectedly";
 }

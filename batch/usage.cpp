@@ -44,12 +44,17 @@ std::string entry(const std::string& name, std::string_view help) {
 
 std::string usageText() {
   std::string text =
-      "Usage: veltramond-batch [--units inch|mil|mm] [--line-end crlf|lf] [--] [INPUT.csv]\n"
+      "Usage: veltramond-batch [--units inch|mil|mm] [--line-end crlf|lf]\n"
+      "                        [--solver closed-form|field] [--jobs N] [--] [INPUT.csv]\n"
       "       veltramond-batch --help | --version\n"
       "\n"
       "Reads a CSV of microstrip lines (standard input when no file is named, or\n"
       "for -) and writes one CSV row of results per line to standard output, each\n"
-      "as soon as its line has been read. -- ends the options.\n"
+      "as soon as its line and every line before it have been computed. -- ends\n"
+      "the options. --solver field solves every row's cross-section with the 2-D\n"
+      "field solver (thick, trapezoidal and solder-masked strips, a cover over any\n"
+      "strip); the closed forms are the default. --jobs N computes N rows at a\n"
+      "time (default: one per core), written in input order.\n"
       "\n"
       "Input columns, by header name in any order (lengths in the --units unit,\n"
       "inch by default; a single strip's row gives w or z):\n";
@@ -74,17 +79,26 @@ std::string usageText() {
       "with --units mil or mm the lengths are in that unit and their names end in\n"
       "_mil or _mm, and the losses are in dB per mil or per mm. An empty cell has no\n"
       "value; nan, inf and -inf are results that are not finite numbers:\n";
-  bool pairsNamed = false;
-  for (const OutputColumn& column : outputColumns(true)) {
-    if (column.pairColumn && !pairsNamed) {
+  ColumnGroup named = ColumnGroup::always;
+  for (const OutputColumn* column : outputColumns(true, true)) {
+    if (column->group != named && column->group == ColumnGroup::pair) {
       text +=
           "Only when the input has an s, zdiff, zeven or zodd column, the pair's\n"
           "columns follow, empty on a single strip's row (whose results above stay\n"
           "empty on a pair's row, but for w):\n";
-      pairsNamed = true;
     }
-    text += entry(columnName(column, LengthUnit::inch), column.help);
+    if (column->group != named && column->group == ColumnGroup::field) {
+      text +=
+          "Only with --solver field, or when the input has a w_top or mask column,\n"
+          "the cross-section's and the field solver's columns follow (the pair's\n"
+          "uncertainties only with the pair columns), then the solver column:\n";
+    }
+    named = column->group;
+    text += entry(columnName(*column, LengthUnit::inch), column->help);
   }
+  text += entry(std::string(solverColumnName),
+                "closed-form or field: which models computed the row (only with the field "
+                "solver's columns)");
   text += entry("notes",
                 "where the line leaves the range its models were made for: fixed phrases "
                 "separated by \"; \" (the manual page lists them); empty when it does not");

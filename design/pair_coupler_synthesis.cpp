@@ -12,21 +12,16 @@
 
 namespace veltramond {
 
-namespace {
-
-constexpr float kWidthTolerance = 0.1f * kPairTolerance;
-
-}  // namespace
-
-PairSynthesis synthesiseCoupler(const CrossSection& pair, float frequencyGhz, float evenOhm,
-                                float oddOhm, int evaluationLimit) {
-  PairTrials trials(pair, frequencyGhz, evaluationLimit);
+PairSynthesis synthesiseCoupler(const CrossSection& pair, float evenOhm, float oddOhm,
+                                const PairSearch& search) {
+  PairTrials trials(pair, search);
   if (!validImpedance(evenOhm) || !validImpedance(oddOhm) || !(evenOhm > oddOhm)) {
     return trials.ended(PairSynthesisEnd::kInvalidTarget);
   }
   const float h = pair.substrate.heightInch;
-  const float shortest = kPairSmallestOverHeight * h;
-  const float longest = kPairLargestOverHeight * h;
+  const LengthRange widths = searchedRange(search.widths, h);
+  const LengthRange gaps = searchedRange(search.gaps, h);
+  const float widthTolerance = 0.1f * search.tolerance;
   // The even-mode impedance at the gap, of the width that meets the odd
   // target there. Where no width within the bounds meets it, the width
   // bound that comes nearest stands in: the even-mode impedance then still
@@ -34,8 +29,8 @@ PairSynthesis synthesiseCoupler(const CrossSection& pair, float frequencyGhz, fl
   PairSynthesisEnd innerEnd = PairSynthesisEnd::kFound;
   const auto evenAtGap = [&](float gap) {
     const SearchEnd width =
-        bisectLength([&](float w) { return trials.evaluate(w, gap).odd.impedanceOhm; }, shortest,
-                     longest, oddOhm, trials, kWidthTolerance);
+        bisectLength([&](float w) { return trials.evaluate(w, gap).odd.impedanceOhm; },
+                     widths.shortestInch, widths.longestInch, oddOhm, trials, widthTolerance);
     innerEnd = width.end;
     if (width.end == PairSynthesisEnd::kOutOfReach && !trials.exhausted()) {
       return trials.evaluate(width.nearestLength, gap).even.impedanceOhm;
@@ -43,10 +38,17 @@ PairSynthesis synthesiseCoupler(const CrossSection& pair, float frequencyGhz, fl
     return trials.ended(width.end).modes.even.impedanceOhm;
   };
 
-  const SearchEnd gap = bisectLength(evenAtGap, shortest, longest, evenOhm, trials);
+  const SearchEnd gap = bisectLength(evenAtGap, gaps.shortestInch, gaps.longestInch, evenOhm,
+                                     trials, search.tolerance);
   PairSynthesisEnd end = gap.end;
   if (end == PairSynthesisEnd::kFound && innerEnd != PairSynthesisEnd::kFound) end = innerEnd;
   return trials.ended(end);
+}
+
+PairSynthesis synthesiseCoupler(const CrossSection& pair, float frequencyGhz, float evenOhm,
+                                float oddOhm, int evaluationLimit) {
+  return synthesiseCoupler(pair, evenOhm, oddOhm,
+                           closedFormPairSearch(frequencyGhz, evaluationLimit));
 }
 
 }  // namespace veltramond

@@ -11,43 +11,50 @@ namespace veltramond {
 
 namespace {
 
-// The free length for which the odd-mode impedance is half the
-// differential impedance; `trial` evaluates the pair of a trial length.
-PairSynthesis searchDifferential(const CrossSection& pair, float frequencyGhz,
-                                 float differentialOhm,
-                                 const std::function<const PairModes&(PairTrials&, float)>& trial,
-                                 int evaluationLimit) {
-  PairTrials trials(pair, frequencyGhz, evaluationLimit);
+// The free length, within `range`, for which the odd-mode impedance is half
+// the differential impedance; `trial` evaluates the pair of a trial length.
+PairSynthesis searchDifferential(const CrossSection& pair, float differentialOhm,
+                                 const PairSearch& search, const std::optional<LengthRange>& range,
+                                 const std::function<const PairModes&(PairTrials&, float)>& trial) {
+  PairTrials trials(pair, search);
   if (!validImpedance(differentialOhm)) return trials.ended(PairSynthesisEnd::kInvalidTarget);
-  const float h = pair.substrate.heightInch;
+  const LengthRange lengths = searchedRange(range, pair.substrate.heightInch);
   const SearchEnd e = bisectLength(
-      [&](float length) { return trial(trials, length).odd.impedanceOhm; },
-      kPairSmallestOverHeight * h, kPairLargestOverHeight * h, 0.5f * differentialOhm, trials);
+      [&](float length) { return trial(trials, length).odd.impedanceOhm; }, lengths.shortestInch,
+      lengths.longestInch, 0.5f * differentialOhm, trials, search.tolerance);
   return trials.ended(e.end);
 }
 
 }  // namespace
 
+PairSynthesis synthesisePairGap(const CrossSection& pair, float differentialOhm,
+                                const PairSearch& search) {
+  const float width = pair.strips.baseWidthInch;
+  return searchDifferential(pair, differentialOhm, search, search.gaps,
+                            [&](PairTrials& trials, float gap) -> const PairModes& {
+                              return trials.evaluate(width, gap);
+                            });
+}
+
+PairSynthesis synthesisePairWidth(const CrossSection& pair, float differentialOhm,
+                                  const PairSearch& search) {
+  const float gap = pair.strips.gapInch.value();
+  return searchDifferential(pair, differentialOhm, search, search.widths,
+                            [&](PairTrials& trials, float width) -> const PairModes& {
+                              return trials.evaluate(width, gap);
+                            });
+}
+
 PairSynthesis synthesisePairGap(const CrossSection& pair, float frequencyGhz, float differentialOhm,
                                 int evaluationLimit) {
-  const float width = pair.strips.baseWidthInch;
-  return searchDifferential(
-      pair, frequencyGhz, differentialOhm,
-      [&](PairTrials& trials, float gap) -> const PairModes& {
-        return trials.evaluate(width, gap);
-      },
-      evaluationLimit);
+  return synthesisePairGap(pair, differentialOhm,
+                           closedFormPairSearch(frequencyGhz, evaluationLimit));
 }
 
 PairSynthesis synthesisePairWidth(const CrossSection& pair, float frequencyGhz,
                                   float differentialOhm, int evaluationLimit) {
-  const float gap = pair.strips.gapInch.value();
-  return searchDifferential(
-      pair, frequencyGhz, differentialOhm,
-      [&](PairTrials& trials, float width) -> const PairModes& {
-        return trials.evaluate(width, gap);
-      },
-      evaluationLimit);
+  return synthesisePairWidth(pair, differentialOhm,
+                             closedFormPairSearch(frequencyGhz, evaluationLimit));
 }
 
 }  // namespace veltramond

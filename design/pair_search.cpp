@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "models/pair_analysis.h"
+
 namespace veltramond {
 
 namespace {
@@ -12,6 +14,20 @@ struct Trial {
 };
 
 }  // namespace
+
+PairSearch closedFormPairSearch(float frequencyGhz, int evaluationLimit) {
+  PairSearch search;
+  search.modes = [frequencyGhz](const CrossSection& pair) {
+    return pairModesAt(pair, frequencyGhz);
+  };
+  search.evaluationLimit = evaluationLimit;
+  return search;
+}
+
+LengthRange searchedRange(const std::optional<LengthRange>& range, float heightInch) {
+  if (range) return *range;
+  return {kPairSmallestOverHeight * heightInch, kPairLargestOverHeight * heightInch};
+}
 
 bool withinTolerance(float value, float target, float tolerance) {
   return std::fabs((value - target) / target) < tolerance;

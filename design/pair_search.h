@@ -10,10 +10,10 @@
 
 namespace veltramond {
 
-// The relative difference from the target accepted as a match.
-inline constexpr float kPairTolerance = 0.0001f;
-
 bool withinTolerance(float value, float target, float tolerance = kPairTolerance);
+
+// The range `search` sets, or the default one for a substrate h high.
+LengthRange searchedRange(const std::optional<LengthRange>& range, float heightInch);
 
 struct SearchEnd {
   PairSynthesisEnd end = PairSynthesisEnd::kOutOfReach;

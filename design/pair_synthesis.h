@@ -6,6 +6,9 @@
 // a relative 0.0001 of the targets.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "models/cross_section.h"
 #include "models/pair_modes.h"
 
@@ -44,6 +47,32 @@ struct PairSynthesis {
   int evaluations = 0;
 };
 
+// The relative difference from the target accepted as a match.
+inline constexpr float kPairTolerance = 0.0001f;
+
+// Both modes of a pair at the synthesis frequency, as a model gives them
+// (not numbers where it has none).
+using PairEvaluator = std::function<PairModes(const CrossSection&)>;
+
+// The lengths a search may try, inches.
+struct LengthRange {
+  float shortestInch = 0;
+  float longestInch = 0;
+};
+
+// A pair search on a given model: the functions below without a search
+// make theirs on the closed forms at the frequency, within the tolerance
+// and bounds above.
+struct PairSearch {
+  PairEvaluator modes;
+  float tolerance = kPairTolerance;  // a coupler's inner width search: a tenth of it
+  int evaluationLimit = kPairSearchEvaluationLimit;
+  // none: from kPairSmallestOverHeight to kPairLargestOverHeight substrate
+  // heights
+  std::optional<LengthRange> widths;
+  std::optional<LengthRange> gaps;
+};
+
 // The gap between the strips of `pair`, of its width, whose differential
 // impedance 2 Zodd is differentialOhm (the pair's own gap, if any, plays no
 // part).
@@ -60,5 +89,16 @@ PairSynthesis synthesisePairWidth(const CrossSection& pair, float frequencyGhz,
 // impedances are evenOhm and oddOhm (its own width and gap play no part).
 PairSynthesis synthesiseCoupler(const CrossSection& pair, float frequencyGhz, float evenOhm,
                                 float oddOhm, int evaluationLimit = kCouplerEvaluationLimit);
+
+// The same searches on the model and within the bounds of `search`.
+PairSynthesis synthesisePairGap(const CrossSection& pair, float differentialOhm,
+                                const PairSearch& search);
+PairSynthesis synthesisePairWidth(const CrossSection& pair, float differentialOhm,
+                                  const PairSearch& search);
+PairSynthesis synthesiseCoupler(const CrossSection& pair, float evenOhm, float oddOhm,
+                                const PairSearch& search);
+
+// The closed forms' search at frequencyGhz within evaluationLimit.
+PairSearch closedFormPairSearch(float frequencyGhz, int evaluationLimit);
 
 }  // namespace veltramond

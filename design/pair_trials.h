@@ -1,28 +1,27 @@
 // The pairs a synthesis evaluates, within its evaluation bound: each
-// evaluation analyses a pair at the synthesis frequency and is remembered as
-// the latest.
+// evaluation analyses a pair by the search's model and is remembered as the
+// latest.
 #pragma once
 
 #include <cmath>
 
 #include "design/pair_synthesis.h"
-#include "models/pair_analysis.h"
 
 namespace veltramond {
 
 class PairTrials {
  public:
-  PairTrials(const CrossSection& pair, float frequencyGhz, int evaluationLimit)
-      : given_(pair), frequencyGhz_(frequencyGhz), limit_(evaluationLimit) {
+  PairTrials(const CrossSection& pair, const PairSearch& search)
+      : given_(pair), modes_(search.modes), limit_(search.evaluationLimit) {
     latest_.pair = pair;
   }
 
   // Both modes of the pair given, with its strips widthInch wide and gapInch
-  // apart, at the synthesis frequency; spends an evaluation.
+  // apart, by the search's model; spends an evaluation.
   const PairModes& evaluate(float widthInch, float gapInch) {
     ++latest_.evaluations;
     latest_.pair = withGap(withWidth(given_, widthInch), gapInch);
-    latest_.modes = pairModesAt(latest_.pair, frequencyGhz_);
+    latest_.modes = modes_(latest_.pair);
     return latest_.modes;
   }
 
@@ -37,7 +36,7 @@ class PairTrials {
 
  private:
   CrossSection given_;
-  float frequencyGhz_;
+  const PairEvaluator& modes_;
   int limit_;
   PairSynthesis latest_;
 };

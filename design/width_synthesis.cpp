@@ -30,8 +30,8 @@ bool positiveFinite(float x) {
   return std::isfinite(x) && x > 0.0f;
 }
 
-// The line being synthesised, evaluated at trial widths. What does not
-// depend on the width is formed once for the whole search.
+// The line being synthesised, evaluated by the closed forms at trial widths.
+// What does not depend on the width is formed once for the whole search.
 class TrialLine {
  public:
   TrialLine(const CrossSection& line, float f, std::vector<float>* widths)
@@ -52,17 +52,38 @@ class TrialLine {
   int evaluations_ = 0;
 };
 
-// The step-halving search from the start width w. Returns how it ended; when
-// found, w is the width.
-SynthesisOutcome searchWidth(TrialLine& line, float& w, float zod) {
+// The line being synthesised, evaluated at trial widths by another model.
+class EvaluatedLine {
+ public:
+  EvaluatedLine(const CrossSection& line, const LineImpedance& impedance)
+      : line_(line), impedance_(impedance) {}
+
+  float impedance(float w) {
+    ++evaluations_;
+    return impedance_(withWidth(line_, w));
+  }
+
+  int evaluations() const { return evaluations_; }
+
+ private:
+  const CrossSection& line_;
+  const LineImpedance& impedance_;
+  int evaluations_ = 0;
+};
+
+// The step-halving search from the start width w, until the impedance is
+// within `tolerance` (relative) of zod or `bound` evaluations were made.
+// Returns how it ended; when found, w is the width.
+template <typename Line>
+SynthesisOutcome stepHalving(Line& line, float& w, float zod, float tolerance, int bound) {
   float zof = line.impedance(w);
   float winc = 0.0f;
   if (zod > zof) winc = -kNarrowingStep * w;  // impedance too low: narrow the strip
   if (zof > zod) winc = w;                    // impedance too high: widen by a whole width
 
   for (;;) {
-    if (std::fabs((zod - zof) / zod) < kTolerance) return SynthesisOutcome::found;
-    if (line.evaluations() >= kSynthesisEvaluationBound) return SynthesisOutcome::evaluationBound;
+    if (std::fabs((zod - zof) / zod) < tolerance) return SynthesisOutcome::found;
+    if (line.evaluations() >= bound) return SynthesisOutcome::evaluationBound;
 
     float test = zof - zod;  // impedance error in the direction of the step
     if (winc < 0.0f) test = -test;
@@ -99,7 +120,7 @@ WidthSynthesis synthesize(const CrossSection& design, float f, float zod,
   }
   TrialLine line(design, f, widths);
   float w = estimate;
-  result.outcome = searchWidth(line, w, zod);
+  result.outcome = stepHalving(line, w, zod, kTolerance, kSynthesisEvaluationBound);
   result.evaluations = line.evaluations();
   if (result.outcome == SynthesisOutcome::found) result.widthInch = w;
   return result;
@@ -115,6 +136,19 @@ WidthSynthesis synthesiseWidth(const CrossSection& line, float f, float zod,
                                std::vector<float>& evaluatedWidths) {
   evaluatedWidths.clear();
   return synthesize(line, f, zod, &evaluatedWidths);
+}
+
+WidthSynthesis searchWidth(const CrossSection& line, float targetOhm,
+                           const LineImpedance& impedance, const WidthSearch& search) {
+  WidthSynthesis result;
+  result.startWidthInch = search.startWidthInch;
+  result.widthInch = search.startWidthInch;
+  EvaluatedLine evaluated(line, impedance);
+  float w = search.startWidthInch;
+  result.outcome = stepHalving(evaluated, w, targetOhm, search.tolerance, search.evaluationBound);
+  result.evaluations = evaluated.evaluations();
+  if (result.outcome == SynthesisOutcome::found) result.widthInch = w;
+  return result;
 }
 
 }  // namespace veltramond

@@ -1,6 +1,8 @@
 // Strip-width synthesis for a wanted dispersive impedance.
 #pragma once
 
+#include <functional>
+
 #include "models/cross_section.h"
 
 namespace veltramond {
@@ -35,5 +37,23 @@ struct WidthSynthesis {
 // targetOhm (the line's own width plays no part). Telling the user about a
 // failure is the caller's part.
 WidthSynthesis synthesiseWidth(const CrossSection& line, float fGhz, float targetOhm);
+
+// The impedance of a line, as another model than the closed forms gives it
+// (not a number where it has none).
+using LineImpedance = std::function<float(const CrossSection&)>;
+
+// Where a search on another model starts, how near it must come and how
+// many evaluations it may make.
+struct WidthSearch {
+  float startWidthInch = 0;
+  float tolerance = 0;  // relative impedance error accepted
+  int evaluationBound = 0;
+};
+
+// The same step-halving search as synthesiseWidth's, on `impedance`: the
+// width of the line's strip whose impedance is targetOhm. The result's
+// start width is search.startWidthInch.
+WidthSynthesis searchWidth(const CrossSection& line, float targetOhm,
+                           const LineImpedance& impedance, const WidthSearch& search);
 
 }  // namespace veltramond

@@ -30,6 +30,7 @@
 //   - every byte of the output and the messages is UTF-8 without control
 //     characters (C0, DEL, C1) or line and paragraph separators, but for
 //     the line ends: CR LF for output lines, LF for message lines.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -321,6 +322,9 @@ void checkRows(const std::string& out, const std::vector<PlainRecord>& records, 
     const auto cells = outputCells(lines[r]);
     if (r == 0) {
       header = cells;
+      // the field solver's columns (an input naming w_top or a mask) are
+      // not checked here: tests/batch/batch_field_test.cpp
+      if (std::find(header.begin(), header.end(), "solver") != header.end()) return;
       first = !header.empty() && header[0] == "label" ? 1 : 0;
       const std::size_t width = header.size() - first;
       if (width != kColumns && width != kColumns + kPairColumns) fail("header width", lines[r]);
@@ -364,7 +368,9 @@ void checkRows(const std::string& out, const std::vector<PlainRecord>& records, 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   static const char* const units[] = {"inch", "mil", "mm"};
-  const std::vector<std::string> args = {"--units", units[size % 3]};
+  // one row at a time: the same rows as on threads (tests/batch), and a
+  // run the fuzzer can repeat
+  const std::vector<std::string> args = {"--units", units[size % 3], "--jobs", "1"};
 
   std::istringstream in(input);
   std::ostringstream out;

@@ -5,7 +5,8 @@
 #
 #   bash fuzz/build.sh [BUILD_DIR]      (default: build-fuzz)
 #
-# Needs clang++ and its runtime libraries (Debian: clang, libclang-rt-14-dev).
+# Needs clang++ and its runtime libraries (Debian: clang, libclang-rt-14-dev),
+# and Eigen's headers for the field solver the batch links (libeigen3-dev).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build-fuzz}"
@@ -14,7 +15,7 @@ cxx="${CXX_FUZZ:-clang++}"
 
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -ffp-contract=off -fno-fast-math
        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
-       -I"$root")
+       -I"$root" -I/usr/include/eigen3 -pthread)
 
 # The core library, instrumented for coverage but without libFuzzer's main.
 objs=()
@@ -22,13 +23,13 @@ failed="$out/obj/failed.$$"
 while IFS= read -r src; do
   rel="${src#"$root"/}"
   obj="$out/obj/${rel//\//_}.o"
-  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{text,driver,input,models,design,batch} -name '*.h' -newer "$obj" -print -quit)" ]]; then
+  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{text,driver,input,models,solver,design,batch} -name '*.h' -newer "$obj" -print -quit)" ]]; then
     { "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
         mv "$obj.tmp.$$" "$obj" || touch "$failed"; } &
     while (( $(jobs -r | wc -l) >= $(nproc) )); do wait -n || true; done
   fi
   objs+=("$obj")
-done < <(find "$root"/text "$root"/driver "$root"/input "$root"/models "$root"/design "$root"/batch \
+done < <(find "$root"/text "$root"/driver "$root"/input "$root"/models "$root"/solver "$root"/design "$root"/batch \
            -name '*.cpp' ! -path '*/driver/main.cpp' ! -path '*/batch/main.cpp' | sort)
 wait
 if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi

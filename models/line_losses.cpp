@@ -103,7 +103,12 @@ LineLosses lineLosses(const CrossSection& line, float f, float eff) {
     los.radiationDbPerInch = radiationLoss(eff, line.substrate.heightInch, wl);
   }
 
+  return withTotal(los, wg);
+}
+
+LineLosses withTotal(LineLosses los, float wg) {
   los.totalDbPerInch = (los.conductorDbPerInch + los.dielectricDbPerInch) + los.radiationDbPerInch;
+  los.unloadedQ.reset();
   if (los.totalDbPerInch != 0.0f) los.unloadedQ = (pi * dbPerNeper) / (los.totalDbPerInch * wg);
   return los;
 }

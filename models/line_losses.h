@@ -23,4 +23,9 @@ struct LineLosses {
 // strip.
 LineLosses lineLosses(const CrossSection& line, float fGhz, float dispersiveEr);
 
+// The losses with their total and unloaded Q formed from their conductor,
+// dielectric and radiation parts, on a line of guided wavelength
+// guidedWavelengthInch.
+LineLosses withTotal(LineLosses parts, float guidedWavelengthInch);
+
 }  // namespace veltramond

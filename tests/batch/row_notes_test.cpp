@@ -101,10 +101,32 @@ const NoteCase kNoteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Phrases, RowNotes, ::testing::ValuesIn(kNoteCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A row the field solver could not refine to its tolerance: no input
+// found reaches the solver's bounds, so the row's results are made here.
+std::string notesOfAFieldRow(bool converged) {
+  LineResults line;
+  line.f = 1.0f;
+  line.cutoffs.teGhz = 100.0f;
+  line.statics.widthOverH1 = 1000.0f;  // outside the closed forms' ranges: not their notes
+  line.field = FieldRowFacts{converged};
+  RowResults results;
+  results.line = &line;
+  return rowNotes(results);
+}
+
+const std::string kSolverShort = "field solver short of its 0.05 % tolerance: see the uncertainty";
+
+TEST(RowNotes, AFieldRowShortOfItsToleranceSaysSoAndNothingOfTheClosedForms) {
+  EXPECT_EQ(notesOfAFieldRow(false), kSolverShort);
+  EXPECT_EQ(notesOfAFieldRow(true), "");
+}
+
 TEST(RowNotes, EveryPhraseHasItsCase) {
   for (const std::string& phrase : notePhrases()) {
     const auto named = [&](const NoteCase& c) { return phrase == c.phrase; };
-    EXPECT_TRUE(std::any_of(std::begin(kNoteCases), std::end(kNoteCases), named)) << phrase;
+    EXPECT_TRUE(std::any_of(std::begin(kNoteCases), std::end(kNoteCases), named) ||
+                phrase == kSolverShort)
+        << phrase;
   }
 }
 
