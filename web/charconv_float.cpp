@@ -98,6 +98,31 @@ bool nonzeroDigits(const char* first, const char* last) {
   return false;
 }
 
+// Reads a float or a double as GCC's library does: the nearest value; a
+// number beyond the type's range is result_out_of_range.
+template <class Real>
+std::from_chars_result readReal(const char* first, const char* last, Real& value,
+                                std::chars_format form) {
+  fast_float::chars_format readAs = fast_float::chars_format::general;
+  if (form == std::chars_format::fixed) {
+    readAs = fast_float::chars_format::fixed;
+  } else if (form == std::chars_format::scientific) {
+    readAs = fast_float::chars_format::scientific;
+  } else if (form != std::chars_format::general) {
+    return {first, std::errc::invalid_argument};
+  }
+  Real read = 0;
+  const auto result = fast_float::from_chars(first, last, read, readAs);
+  if (result.ec != std::errc()) return {result.ptr, result.ec};
+  const char* digits = first != last && *first == '-' ? first + 1 : first;
+  const bool numeral = digits != last && (*digits == '.' || (*digits >= '0' && *digits <= '9'));
+  if (numeral && (std::isinf(read) || (read == 0 && nonzeroDigits(digits, result.ptr)))) {
+    return {result.ptr, std::errc::result_out_of_range};
+  }
+  value = read;
+  return {result.ptr, std::errc()};
+}
+
 }  // namespace
 
 std::to_chars_result floatToChars(char* first, char* last, float value) {
@@ -112,24 +137,12 @@ std::to_chars_result floatToChars(char* first, char* last, float value, std::cha
 
 std::from_chars_result floatFromChars(const char* first, const char* last, float& value,
                                       std::chars_format form) {
-  fast_float::chars_format readAs = fast_float::chars_format::general;
-  if (form == std::chars_format::fixed) {
-    readAs = fast_float::chars_format::fixed;
-  } else if (form == std::chars_format::scientific) {
-    readAs = fast_float::chars_format::scientific;
-  } else if (form != std::chars_format::general) {
-    return {first, std::errc::invalid_argument};
-  }
-  float read = 0.0f;
-  const auto result = fast_float::from_chars(first, last, read, readAs);
-  if (result.ec != std::errc()) return {result.ptr, result.ec};
-  const char* digits = first != last && *first == '-' ? first + 1 : first;
-  const bool numeral = digits != last && (*digits == '.' || (*digits >= '0' && *digits <= '9'));
-  if (numeral && (std::isinf(read) || (read == 0.0f && nonzeroDigits(digits, result.ptr)))) {
-    return {result.ptr, std::errc::result_out_of_range};
-  }
-  value = read;
-  return {result.ptr, std::errc()};
+  return readReal(first, last, value, form);
+}
+
+std::from_chars_result doubleFromChars(const char* first, const char* last, double& value,
+                                       std::chars_format form) {
+  return readReal(first, last, value, form);
 }
 
 }  // namespace veltramond::web

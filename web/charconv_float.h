@@ -24,4 +24,8 @@ std::to_chars_result floatToChars(char* first, char* last, float value, std::cha
 std::from_chars_result floatFromChars(const char* first, const char* last, float& value,
                                       std::chars_format format = std::chars_format::general);
 
+// The same for a double.
+std::from_chars_result doubleFromChars(const char* first, const char* last, double& value,
+                                       std::chars_format format = std::chars_format::general);
+
 }  // namespace veltramond::web

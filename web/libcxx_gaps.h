@@ -25,6 +25,11 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
   return veltramond::web::floatFromChars(first, last, value, format);
 }
 
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format format = chars_format::general) {
+  return veltramond::web::doubleFromChars(first, last, value, format);
+}
+
 #if !defined(__cpp_lib_bit_cast)
 template <class To, class From>
 constexpr To bit_cast(const From& from) noexcept {
