@@ -59,7 +59,9 @@ async function pump() {
 }
 
 async function update(job) {
-  const names = fields.visibleNames();
+  // the filled fields only: a blank cell and a missing column read alike,
+  // and the batch adds the cross-section columns only when a row names them
+  const names = fields.visibleNames().filter((n) => fields.text(n).trim() !== "");
   const csv = csvText(names, [names.map((n) => fields.text(n))]);
   const sent = performance.now();
   // a closed-form row here, anything else (the field solver) in the worker
@@ -172,7 +174,7 @@ function setDownloads(csv, output) {
 function setLink() {
   const params = new URLSearchParams();
   params.set("units", state.unit);
-  if (solvers.length) params.set("solver", state.solver);
+  if (solvers.length && state.solver !== "closed-form") params.set("solver", state.solver);
   for (const name of fields.visibleNames()) {
     const text = fields.text(name).trim();
     if (text !== "") params.set(name, text);
