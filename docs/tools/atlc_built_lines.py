@@ -40,11 +40,14 @@ as a mirror), with what the iteration still lacks when it stops added by Aitken'
 
 Mesh study, in the near box: a metal cover NEAR_BOX = 2 H above the substrate, metal walls
 2 H beyond the outer strip edges. Zo and ef on three grids (40, 80 and 120 cells per H, or
-35/70/105, or 40/60/80), four for ANCHORS; the value is the narrow strips' fit
-y(N) = y_inf + a ln(N)/N + b/N through the three finest; its uncertainty the largest
-departure from it of a power law y_inf + a N^-p through the same three (the order they
-show) and of Richardson's 1/N rule on the two finest, and with a fourth grid also twice
-the shift of the fit through the three coarsest.
+35/70/105, or 40/60/80), four for ANCHORS, solved to tighter limits (MESH_CUTOFF_FINE):
+atlc's dielectric pass swings, and a loose limit can stop it where the swing turns. The
+value is y(N) = y_inf + a N^-4/3 fitted to all grids by least squares; its uncertainty the
+departure of the first-order fit y_inf + a/N plus what atlc's stop may still leave in each
+grid (the largest change any grid showed from MESH_CUTOFF to MESH_CUTOFF_FINE) carried
+through the fit's weights. (The narrow strips' fit y_inf + a ln(N)/N + b/N through three
+grids, made for the edge of a strip without thickness, would magnify a grid's error 16 to
+36 times on these grids; this least-squares fit of one order, about twice.)
 
 Box study. The walls: the near box's value times its walls at 4 H over at 2 H (on the
 coarsest grid; for the line with a cover of its own taken to zero cell size from the two
