@@ -85,6 +85,7 @@ NEAR_LEVELS = {0.1: (40, 60, 80, 120), 0.5: (20, 30, 40, 60), 1.0: (20, 30, 40, 
 FAR_LEVELS = {0.1: (20, 30, 40), 0.5: (20, 30, 40), 1.0: (20, 30, 40)}
 INTERFACE = (0xCC, 0xFF, 0xCC)
 CUTOFF = "1e-5"
+NICENESS = "10"
 FIELDS = ("er", "w_over_h", "cover_gap_over_h", "side_gap_over_h", "cells_per_h", "width_px",
           "height_px", "relaxation", "zo_ohm", "zo_air_ohm", "zo_tail_ohm", "zo_air_tail_ohm",
           "cpu_s", "wall_s")
@@ -115,14 +116,17 @@ def aitken_rest(values):
     return step2 * q / (1 - q) if 0 < q < 1 else 0.0
 
 
-def atlc_passes(path, relaxation, er=None):
+def atlc_passes(path, relaxation, er=None, dielectrics=None):
     """Runs atlc on a bitmap, single-threaded under nice: the Zo values it printed in its
-    vacuum pass and in its dielectric pass (substrate Er, strip row (Er + 1) / 2), and its
-    CPU and clock seconds."""
-    dielectrics = [] if er is None else ["-d", f"ccccff={er}", "-d", f"ccffcc={(er + 1) / 2}"]
+    vacuum pass and in its dielectric pass, and its CPU and clock seconds. The dielectrics
+    are a map of colour (hex, as atlc's -d takes it) to Er; by default the substrate's
+    colour at Er and the strip row's at (Er + 1) / 2."""
+    if dielectrics is None:
+        dielectrics = {} if er is None else {"ccccff": er, "ccffcc": (er + 1) / 2}
+    options = [a for colour, value in dielectrics.items() for a in ("-d", f"{colour}={value}")]
     before, start = os.times(), time.time()
-    out = subprocess.run(["nice", "-n", "10", "atlc", "-vv", "-c", CUTOFF, "-s", "-S", "-r",
-                          f"{relaxation:.5f}"] + dielectrics + [path],
+    out = subprocess.run(["nice", "-n", NICENESS, "atlc", "-vv", "-c", CUTOFF, "-s", "-S", "-r",
+                          f"{relaxation:.5f}"] + options + [path],
                          capture_output=True, text=True, check=True).stdout
     after, wall = os.times(), time.time() - start
     air, dielectric = [], []
@@ -131,12 +135,13 @@ def atlc_passes(path, relaxation, er=None):
     return air, dielectric, after.children_user - before.children_user, wall
 
 
-def measure(rows, er, path):
-    """Solves one bitmap: its size, atlc's settings and results, the iteration's remainders."""
+def measure(rows, er, path, dielectrics=None, relaxation=None):
+    """Solves one bitmap: its size, atlc's settings and results, the iteration's remainders.
+    The relaxation defaults to the optimum of a box of the bitmap's size walled all round."""
     width, height = len(rows[0]), len(rows)
-    relaxation = best_relaxation(width, height)
+    relaxation = relaxation or best_relaxation(width, height)
     bmp.write_bmp(path, rows)
-    air, dielectric, cpu, wall = atlc_passes(path, relaxation, er)
+    air, dielectric, cpu, wall = atlc_passes(path, relaxation, er, dielectrics)
     os.remove(path)
     return {"width_px": width, "height_px": height, "relaxation": f"{relaxation:.5f}",
             "zo_ohm": f"{dielectric[-1]:.6f}", "zo_air_ohm": f"{air[-1]:.6f}",
