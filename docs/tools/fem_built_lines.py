@@ -31,11 +31,15 @@ falls as 1/R^2), the whole step added to the uncertainty. Only rectangular strip
 coated rows of the atlc set are all rectangles).
 """
 import math
+import os
 import sys
 
 import numpy as np
 import scipy.sparse as sparse
 import scipy.sparse.linalg as sparse_linalg
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atlc_narrow_strips import elliptic_k  # noqa: E402
 
 ETA0 = 376.730313668
 COVERED_SIDE = 40.0  # the far side wall of a covered line, in H beyond the strip
@@ -195,14 +199,8 @@ def table():
                       f"{uz:.3f},{ue:.3f}", flush=True)
 
 
-def elliptic_k(k):
-    a, b = 1.0, math.sqrt(1.0 - k * k)
-    while abs(a - b) > 1e-15 * a:
-        a, b = 0.5 * (a + b), math.sqrt(a * b)
-    return math.pi / (2.0 * a)
-
-
 def cohn(k):
+    """A strip of modulus k midway between plates, in vacuum: (eta0/4) K(k')/K(k)."""
     return ETA0 / 4.0 * elliptic_k(math.sqrt(1.0 - k * k)) / elliptic_k(k)
 
 
