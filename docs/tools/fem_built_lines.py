@@ -6,8 +6,9 @@ field solver, for tests/models/data/field-solver-built-fem.csv.
     /usr/bin/python3 docs/tools/fem_built_lines.py table > tests/models/data/field-solver-built-fem.csv
     /usr/bin/python3 docs/tools/fem_built_lines.py check
 
-`check` solves the exact cases first: a strip without thickness midway between plates in air
-(Cohn's K(k')/K(k)) and the edge-coupled pair in the same box, and prints the error.
+Needs Debian's python3-numpy and python3-scipy. `check` solves exact cases, strips without
+thickness midway between plates in air (Cohn's K(k')/K(k)), single and edge-coupled, and
+prints the error.
 
 Method. Laplace's equation for the potential with a permittivity constant on each cell, on
 bilinear (Q1) elements over a tensor grid whose lines pass through every corner of the strips
