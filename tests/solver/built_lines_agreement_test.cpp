@@ -4,10 +4,10 @@
 // uncertainty plus 0.3 %, impedance and effective dielectric constant, open
 // and under a cover, single lines and both modes of pairs.
 //
-// Under a solder mask atlc's answer is not the line's: on the very bitmap
-// atlc solves, finite elements give what the solver gives, and atlc's ef
-// stays 1-2 % high on every grid (the page says how this was found). There
-// the reference is the finite-element solution of the same cross-section
+// Under a solder mask atlc's answer is not the line's: in the very box atlc
+// solves, finite elements of the same cross-section give what the solver
+// gives, and atlc's ef stays up to 2 % high on every grid (the page says how
+// this was found). There the reference is the finite-element solution
 // (field-solver-built-fem.csv, docs/tools/fem_built_lines.py), held to its
 // uncertainty plus 0.1 %.
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -89,24 +88,29 @@ std::vector<BuiltLine> finiteElementLines(const std::vector<BuiltLine>& atlc) {
       [&sections](const data::CsvRecord& c) { return referenceOf(c, sections.at(lineName(c))); });
 }
 
-// The solved mode of a line, each cross-section solved once.
-SolvedMode solvedMode(const BuiltLine& line) {
-  static std::map<std::string, FieldSolution> solved;
-  const std::string key = line.name.substr(0, line.name.find(' ')) +
-                          line.name.substr(line.name.find(','));  // the case and its cover
-  auto at = solved.find(key);
-  if (at == solved.end()) {
-    const FieldOutcome outcome = solveField(line.section, 1.0);
-    EXPECT_TRUE(std::holds_alternative<FieldSolution>(outcome)) << line.name;
-    at = solved.emplace(key, std::get<FieldSolution>(outcome)).first;
+// The solved modes of the lines of one table, each cross-section (a case
+// under its cover, or open) solved once for all its modes.
+class SolvedLines {
+ public:
+  SolvedMode mode(const BuiltLine& line) {
+    const std::string key =
+        line.name.substr(0, line.name.find(' ')) + line.name.substr(line.name.find(','));
+    auto at = solved_.find(key);
+    if (at == solved_.end()) {
+      const FieldOutcome outcome = solveField(line.section, 1.0);
+      EXPECT_TRUE(std::holds_alternative<FieldSolution>(outcome)) << line.name;
+      at = solved_.emplace(key, std::get<FieldSolution>(outcome)).first;
+    }
+    const FieldSolution& s = at->second;
+    if (line.mode == "single") return *s.single;
+    return line.mode == "even" ? s.pair->even : s.pair->odd;
   }
-  const FieldSolution& s = at->second;
-  if (line.mode == "single") return *s.single;
-  return line.mode == "even" ? s.pair->even : s.pair->odd;
-}
 
-void expectWithin(const BuiltLine& ref, double marginPct) {
-  const SolvedMode mode = solvedMode(ref);
+ private:
+  std::map<std::string, FieldSolution> solved_;
+};
+
+void expectWithin(const SolvedMode& mode, const BuiltLine& ref, double marginPct) {
   const double zOffPct = 100.0 * (mode.impedanceOhm / ref.zOhm - 1.0);
   const double efOffPct = 100.0 * (mode.effectiveEr / ref.effectiveEr - 1.0);
   EXPECT_LE(std::abs(zOffPct), ref.zUncertaintyPct + marginPct)
@@ -120,11 +124,12 @@ void expectWithin(const BuiltLine& ref, double marginPct) {
 TEST(BuiltLinesAgreement, BareLinesWithinAtlcUncertaintyAndMargin) {
   const std::vector<BuiltLine> lines = atlcLines();
   ASSERT_EQ(lines.size(), 41u);
+  SolvedLines solved;
   int bare = 0;
   for (const BuiltLine& line : lines) {
     if (line.section.mask) continue;
     ++bare;
-    expectWithin(line, atlcMarginPct);
+    expectWithin(solved.mode(line), line, atlcMarginPct);
   }
   EXPECT_EQ(bare, 23);  // thick, trapezoidal and covered strips, and the bare pairs
 }
@@ -135,9 +140,10 @@ TEST(BuiltLinesAgreement, CoatedLinesWithinFiniteElementUncertaintyAndMargin) {
   int coated = 0;
   for (const BuiltLine& line : atlc) coated += line.section.mask ? 1 : 0;
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(coated));  // every coated atlc row
+  SolvedLines solved;
   for (const BuiltLine& line : lines) {
     ASSERT_TRUE(line.section.mask) << line.name;
-    expectWithin(line, finiteElementMarginPct);
+    expectWithin(solved.mode(line), line, finiteElementMarginPct);
   }
 }
 
