@@ -6,9 +6,11 @@ and prints its tables.
 
 Builds the tool field_table (docs/tools/field_table.cpp) in BUILD_DIR
 (default: build) and runs it on the exact cases, the atlc and openEMS
-reference sets of tests/models/data, the loss studies and the map of the
-closed forms' departures. PART names one or more of exact, atlc, losses,
-frequency, map (default: all). Needs Debian's python3-matplotlib.
+reference sets of tests/models/data (the older atlc sets, and the set of
+lines as built with its finite-element check of the coated lines), the loss
+studies and the map of the closed forms' departures. PART names one or more
+of exact, atlc, built, losses, frequency, map (default: all). Needs Debian's
+python3-matplotlib.
 """
 import csv
 import io
@@ -53,8 +55,9 @@ def solve(build_dir, rows, refinements=None):
 
 
 def read_csv(name):
+    """The rows of a data file, numbers as floats; lines starting with # are comments."""
     with open(DATA / name, newline="") as f:
-        rows = list(csv.DictReader(f))
+        rows = list(csv.DictReader(line for line in f if not line.startswith("#")))
     for r in rows:
         for k in r:
             try:
@@ -241,6 +244,120 @@ def atlc_part(build_dir):
         ax.legend(fontsize=7)
     fig.tight_layout()
     fig.savefig(DOCS / "field-solver-atlc.png", dpi=110)
+    plt.close(fig)
+
+
+# ---------------------------------------------------------------------------
+# Lines as built (atlc, and finite elements under a mask)
+
+MILS_PER_INCH = 1000.0
+FEM_MARGIN = 0.1  # percent beyond the finite elements' uncertainty
+
+
+def built_label(r):
+    cover = "open" if r["cover_mil"] in ("", None) else f"cover {r['cover_mil']:g}"
+    return f"{r['case']} {r['mode']}, {cover}"
+
+
+def built_rows(build_dir):
+    """Every row of the atlc set of lines as built with the solver's value of its mode, and
+    the finite-element row of the same line (None for a bare line)."""
+    ref = read_csv("field-solver-built.csv")
+    fem = {built_label(r): r for r in read_csv("field-solver-built-fem.csv")}
+
+    def over_h(r, key):
+        return None if r[key] in ("", None) else r[key] / r["h_mil"]
+
+    def inputs(r):
+        masked = r["mask_t_mil"] > 0 or r["mask_t_strip_mil"] > 0
+        return {"er": r["er"], "h_inch": r["h_mil"] / MILS_PER_INCH,
+                "w_over_h": over_h(r, "w_mil"), "w_top_over_h": over_h(r, "w_top_mil"),
+                "t_over_h": over_h(r, "t_mil"), "s_over_h": over_h(r, "s_mil"),
+                "cover_over_h": over_h(r, "cover_mil"),
+                "mask_t_over_h": over_h(r, "mask_t_mil") if masked else None,
+                "mask_t_strip_over_h": over_h(r, "mask_t_strip_mil") if masked else None,
+                "mask_er": r["mask_er"]}
+
+    out = []
+    for kind in ("single", "pair"):
+        sel = [r for r in ref if (r["mode"] == "single") == (kind == "single")]
+        for r, s in zip(sel, solve(build_dir, [inputs(r) for r in sel])):
+            suffix = {"single": "", "even": "_e", "odd": "_o"}[r["mode"]]
+            out.append({"ref": r, "fem": fem.get(built_label(r)), "z": s["z" + suffix],
+                        "ef": s["ef" + suffix], "estimate": s["z_uncert_pct" + suffix]})
+    order = {built_label(r): k for k, r in enumerate(ref)}
+    return sorted(out, key=lambda row: order[built_label(row["ref"])])
+
+
+def built_part(build_dir):
+    rows = built_rows(build_dir)
+    print("| line | mode | cover | atlc Zo (Ω) | solver | difference | atlc's uncertainty | "
+          "atlc ef | solver | difference | atlc's uncertainty | finite elements Zo / ef |")
+    print("|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|")
+    outside = []
+    for row in rows:
+        r, f = row["ref"], row["fem"]
+        dz, de = percent(row["z"], r["z_ohm"]), percent(row["ef"], r["eps_eff"])
+        marks = []
+        for name, d, unc in (("Zo", dz, r["z_uncert_pct"]), ("ef", de, r["eps_eff_uncert_pct"])):
+            marks.append(" **!**" if abs(d) > unc + ATLC_MARGIN else "")
+            if marks[-1]:
+                outside.append((built_label(r), name, round(d, 2), unc))
+        fem_cell = ""
+        if f:
+            fem_cell = (f"{f['z_ohm']:.3f} ± {f['z_uncert_pct']:.2f} % "
+                        f"({percent(row['z'], f['z_ohm']):+.3f} %) / {f['eps_eff']:.4f} ± "
+                        f"{f['eps_eff_uncert_pct']:.2f} % ({percent(row['ef'], f['eps_eff']):+.3f} %)")
+        cover = "open" if r["cover_mil"] in ("", None) else f"{r['cover_mil']:g} mil"
+        print(f"| {r['case']} | {r['mode']} | {cover} | {r['z_ohm']:.3f} | {row['z']:.3f} | "
+              f"{dz:+.2f} %{marks[0]} | ± {r['z_uncert_pct']:.2f} | {r['eps_eff']:.4f} | "
+              f"{row['ef']:.4f} | {de:+.2f} %{marks[1]} | ± {r['eps_eff_uncert_pct']:.2f} | "
+              f"{fem_cell} |")
+    print()
+    bare = [row for row in rows if not row["fem"]]
+    coated = [row for row in rows if row["fem"]]
+    for name, sel in (("bare", bare), ("coated", coated)):
+        for q, key, ukey in (("Zo", "z_ohm", "z_uncert_pct"), ("ef", "eps_eff", "eps_eff_uncert_pct")):
+            ds = [(percent(row["z" if q == "Zo" else "ef"], row["ref"][key]), row["ref"][ukey])
+                  for row in sel]
+            within = sum(1 for d, u in ds if abs(d) <= u + ATLC_MARGIN)
+            print(f"{name} rows against atlc, {q}: {min(d for d, _ in ds):+.2f} to "
+                  f"{max(d for d, _ in ds):+.2f} %, {within} of {len(ds)} within the band")
+    for q, key, ukey in (("Zo", "z_ohm", "z_uncert_pct"), ("ef", "eps_eff", "eps_eff_uncert_pct")):
+        ds = [(percent(row["z" if q == "Zo" else "ef"], row["fem"][key]), row["fem"][ukey])
+              for row in coated]
+        within = sum(1 for d, u in ds if abs(d) <= u + FEM_MARGIN)
+        print(f"coated rows against finite elements, {q}: {min(d for d, _ in ds):+.3f} to "
+              f"{max(d for d, _ in ds):+.3f} %, {within} of {len(ds)} within its uncertainty "
+              f"+ {FEM_MARGIN} %; largest uncertainty {max(u for _, u in ds):.3f} %")
+    print("outside atlc's uncertainty + margin:", outside)
+
+    fig, axes = plt.subplots(2, 1, figsize=(12, 8), sharex=True)
+    xs = range(len(rows))
+    for ax, (q, key, ukey) in zip(axes, (("Zo", "z_ohm", "z_uncert_pct"),
+                                         ("ef", "eps_eff", "eps_eff_uncert_pct"))):
+        value = "z" if q == "Zo" else "ef"
+        ax.errorbar([x - 0.12 for x in xs], [percent(row[value], row["ref"][key]) for row in rows],
+                    yerr=[row["ref"][ukey] for row in rows], fmt="o", ms=3, capsize=2,
+                    color="tab:blue", label="solver / atlc − 1, bar: atlc's uncertainty")
+        ax.errorbar([x + 0.12 for x, row in zip(xs, rows) if row["fem"]],
+                    [percent(row[value], row["fem"][key]) for row in rows if row["fem"]],
+                    yerr=[row["fem"][ukey] for row in rows if row["fem"]], fmt="s", ms=3,
+                    capsize=2, color="tab:red",
+                    label="solver / finite elements − 1, bar: their uncertainty")
+        for x, row in zip(xs, rows):
+            if row["fem"]:
+                ax.axvspan(x - 0.5, x + 0.5, color="0.93", zorder=0)
+        ax.axhline(0, color="0.5", lw=0.5)
+        ax.set_ylabel(f"{q}: difference (%)")
+    fig.legend(*axes[0].get_legend_handles_labels(), loc="upper center", ncol=2, fontsize=8,
+               bbox_to_anchor=(0.5, 0.955))
+    axes[1].set_xticks(list(xs))
+    axes[1].set_xticklabels([built_label(row["ref"]) for row in rows], rotation=90, fontsize=6)
+    fig.suptitle("The field solver against the atlc set of lines as built (shaded: under a "
+                 "solder mask, where atlc's ef is up to 2 % high)")
+    fig.tight_layout(rect=(0, 0, 1, 0.93))
+    fig.savefig(DOCS / "field-solver-built.png", dpi=110)
     plt.close(fig)
 
 
@@ -588,7 +705,7 @@ def main(argv):
         print()
 
 
-PARTS = {"exact": exact_part, "atlc": atlc_part, "losses": losses_part,
+PARTS = {"exact": exact_part, "atlc": atlc_part, "built": built_part, "losses": losses_part,
          "frequency": frequency_part, "map": map_part}
 
 if __name__ == "__main__":

@@ -64,6 +64,12 @@ a ground plane being a dipole's; the ratio of the last two doublings bounds it o
 side). The box study's limit of 1e-5 adds the difference BOX_CHECKS show against 1e-6, once
 for the walls and three times for the open line. A value's uncertainty is the mesh's plus
 the box's.
+
+Under a solder mask atlc's answer is not the line's: finite elements of the cross-sections
+drawn here (docs/tools/fem_built_lines.py) and the boundary-element solver agree within
+0.05 %, where atlc's eps_eff lies up to 2 % higher, by as much on every grid (10 to 40
+cells per mil), so no finer grid mends it. The coated rows are kept as atlc gives them;
+docs/accuracy.md ("Under a solder mask") has the study.
 """
 import math
 import os
@@ -442,7 +448,9 @@ HEADER = """\
 # z_ohm: a single line's impedance, or the mode impedance of one strip of a pair (z_diff = 2 z_odd).
 # Each value: extrapolated to zero cell size in a metal box 2 H away, then carried to the line
 # without side walls (and, open, without cover) by a study of boxes; z_box_pct and
-# eps_eff_box_pct are what that adds. Uncertainty (pct) = the mesh's + the box's."""
+# eps_eff_box_pct are what that adds. Uncertainty (pct) = the mesh's + the box's.
+# Under a solder mask atlc's own answer is off (eps_eff up to 2 % high, on every grid):
+# field-solver-built-fem.csv holds those lines solved by finite elements (docs/accuracy.md)."""
 
 
 def cutoff_check(every):

@@ -1,12 +1,13 @@
 // Reads a committed table of solved or simulated lines: one header line of
 // column names, then one comma-separated record per line; each record is
-// turned into the test's own struct by `make`, which reads its numbers by
-// column name.
+// turned into the test's own struct by `make`, which reads its cells by
+// column name. Lines starting with `#` are comments, wherever they stand.
 #pragma once
 
 #include <cstddef>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,7 +21,18 @@ class CsvRecord {
   CsvRecord(const std::map<std::string, std::size_t>& column, std::vector<std::string> cells)
       : column_(column), cells_(std::move(cells)) {}
 
-  float number(const char* name) const { return std::stof(cells_.at(column_.at(name))); }
+  float number(const char* name) const { return std::stof(text(name)); }
+  // An empty (or missing trailing) cell is none.
+  std::optional<float> optionalNumber(const char* name) const {
+    const std::string& cell = text(name);
+    if (cell.empty()) return std::nullopt;
+    return std::stof(cell);
+  }
+  const std::string& text(const char* name) const {
+    static const std::string empty;
+    const std::size_t at = column_.at(name);
+    return at < cells_.size() ? cells_[at] : empty;
+  }
 
  private:
   const std::map<std::string, std::size_t>& column_;
@@ -34,11 +46,17 @@ std::vector<T> readCsvRecords(const std::string& name, Make make) {
   std::ifstream in(std::string(VELTRAMOND_TEST_DATA) + "/" + name);
   std::vector<T> records;
   std::string text;
-  if (!std::getline(in, text)) return records;
+  const auto nextLine = [&in, &text] {
+    while (std::getline(in, text)) {
+      if (text.empty() || text.front() != '#') return true;
+    }
+    return false;
+  };
+  if (!nextLine()) return records;
   std::map<std::string, std::size_t> column;
   std::istringstream header(text);
   for (std::string name_; std::getline(header, name_, ',');) column[name_] = column.size();
-  while (std::getline(in, text)) {
+  while (nextLine()) {
     std::vector<std::string> cells;
     std::istringstream row(text);
     for (std::string value; std::getline(row, value, ',');) cells.push_back(value);
