@@ -28,7 +28,7 @@ template <typename Analysis, typename Fill>
 std::variant<Analysis, GeometryFault> analysed(const CrossSection& section, float fGhz,
                                                const FieldSolverOptions& options,
                                                const Fill& fill) {
-  const FieldOutcome outcome = solveField(section, fGhz, options);
+  const FieldOutcome outcome = solveField(section, static_cast<double>(fGhz), options);
   if (const auto* fault = std::get_if<GeometryFault>(&outcome)) return *fault;
   const FieldSolution& solution = std::get<FieldSolution>(outcome);
   Analysis out = fill(solution);

@@ -28,7 +28,7 @@ constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 class TrialSolver {
  public:
   TrialSolver(const CrossSection& start, float fGhz) : fGhz_(fGhz) {
-    const FieldOutcome outcome = solveField(start, fGhz);
+    const FieldOutcome outcome = solveField(start, static_cast<double>(fGhz));
     if (const auto* solved = std::get_if<FieldSolution>(&outcome)) {
       options_.tolerancePct = 0.0;
       options_.maxRefinements = solved->refinements;
@@ -36,7 +36,7 @@ class TrialSolver {
   }
 
   std::optional<FieldSolution> solve(const CrossSection& section) const {
-    FieldOutcome outcome = solveField(section, fGhz_, options_);
+    FieldOutcome outcome = solveField(section, static_cast<double>(fGhz_), options_);
     if (auto* solved = std::get_if<FieldSolution>(&outcome)) return std::move(*solved);
     return std::nullopt;
   }
