@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "batch/shortest_float.h"
+#include "design/entry_limits.h"
 #include "text/printable_text.h"
 
 namespace veltramond::batch {
@@ -24,29 +26,40 @@ std::string knownNames() {
 }  // namespace
 
 const std::array<InputColumn, inputCount>& inputColumns() {
+  const auto n = [](float value) { return messageNumber(value); };
+  const auto inch = [&n](float value) { return n(value) + " inch"; };
+  const std::string atLeastOhm = "at least " + n(entry::smallestImpedanceOhm) + " ohms";
   static const std::array<InputColumn, inputCount> columns = {{
-      {Input::er, "er", "", "relative dielectric constant of the substrate, at least 1"},
-      {Input::h1, "h1", "length", "substrate height, above 0.001 inch"},
+      {Input::er, "er", "",
+       "relative dielectric constant of the substrate, at least " + n(entry::smallestEr)},
+      {Input::h1, "h1", "length", "substrate height, above " + inch(entry::smallestH1Inch)},
       {Input::h2, "h2", "length", "top-cover height, not below h1; empty: no cover"},
-      {Input::t, "t", "length", "strip thickness, 0 to h1; default 0.0014 inch (1 ounce)"},
-      {Input::w, "w", "length", "strip width to analyse, at least 0.0005 inch"},
-      {Input::z, "z", "ohm", "impedance to synthesise the width for, at least 5 ohms"},
+      {Input::t, "t", "length",
+       "strip thickness, 0 to h1; default " + inch(entry::defaultThicknessInch) + " (1 ounce)"},
+      {Input::w, "w", "length",
+       "strip width to analyse, at least " + inch(entry::narrowestMadeWidthInch)},
+      {Input::z, "z", "ohm", "impedance to synthesise the width for, " + atLeastOhm},
       {Input::f, "f", "GHz", "frequency of the results and the synthesis, at least 0"},
-      {Input::tand, "tand", "", "loss tangent of the substrate, at least 0; default 0"},
-      {Input::sigma, "sigma", "S/m", "conductivity of the strip, above 0; default 58000000"},
+      {Input::tand, "tand", "",
+       "loss tangent of the substrate, at least 0; default " + n(defaultTand)},
+      {Input::sigma, "sigma", "S/m",
+       "conductivity of the strip, above 0; default " + n(entry::defaultConductivitySPerM)},
       {Input::roughness, "roughness", "micro-inch",
-       "RMS surface roughness of the strip, at least 0; default 5"},
+       "RMS surface roughness of the strip, at least 0; default " +
+           n(entry::defaultRoughnessMicroInch)},
       {Input::s, "s", "length",
-       "gap between the two strips of an edge-coupled pair, at least 0.0005 inch; with w: the "
-       "pair to analyse, with zdiff: the gap the width is found for"},
+       "gap between the two strips of an edge-coupled pair, at least " +
+           inch(entry::narrowestMadeGapInch) +
+           "; with w: the pair to analyse, with zdiff: the gap the width is found for"},
       {Input::zdiff, "zdiff", "ohm",
-       "differential impedance of a pair to synthesise, at least 5 ohms: with w the gap is "
-       "found, with s the width"},
+       "differential impedance of a pair to synthesise, " + atLeastOhm +
+           ": with w the gap is found, with s the width"},
       {Input::zeven, "zeven", "ohm",
        "even-mode impedance of a pair to synthesise (with zodd, neither w nor s: both are "
-       "found), at least 5 ohms"},
+       "found), " +
+           atLeastOhm},
       {Input::zodd, "zodd", "ohm",
-       "odd-mode impedance of a pair to synthesise (with zeven), at least 5 ohms"},
+       "odd-mode impedance of a pair to synthesise (with zeven), " + atLeastOhm},
       {Input::wTop, "w_top", "length",
        "top width of a trapezoidal strip (field solver), above 0 and not above w; default w; "
        "not with a width to be found"},
@@ -57,9 +70,10 @@ const std::array<InputColumn, inputCount>& inputColumns() {
        "solder mask thickness over the strips' tops and sides (field solver), at least 0; "
        "default mask_t"},
       {Input::maskEr, "mask_er", "",
-       "relative dielectric constant of the solder mask, at least 1; default 3.5"},
+       "relative dielectric constant of the solder mask, at least " + n(entry::smallestEr) +
+           "; default " + n(defaultMaskEr)},
       {Input::maskTand, "mask_tand", "",
-       "loss tangent of the solder mask, at least 0; default 0.02"},
+       "loss tangent of the solder mask, at least 0; default " + n(defaultMaskTand)},
   }};
   return columns;
 }

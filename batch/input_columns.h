@@ -41,11 +41,19 @@ inline constexpr Input pairInputs[] = {Input::s, Input::zdiff, Input::zeven, Inp
 inline constexpr Input builtInputs[] = {Input::wTop, Input::maskT, Input::maskTStrip, Input::maskEr,
                                         Input::maskTand};
 
+// The defaults of the optional columns that are the batch's own (those of
+// the dialog's entries: design/entry_limits.h). A lossless substrate unless
+// a loss tangent is given; a liquid photoimageable solder mask, as
+// fabricators quote it.
+inline constexpr float defaultTand = 0.0f;
+inline constexpr float defaultMaskEr = 3.5f;
+inline constexpr float defaultMaskTand = 0.02f;
+
 struct InputColumn {
   Input input;
   std::string_view name;  // as the header names it
   std::string_view unit;  // for the usage text
-  std::string_view meaning;
+  std::string meaning;    // its limits and default as the row's checks hold them
 };
 
 // Every input column, in the order of the usage text.

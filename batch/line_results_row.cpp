@@ -28,7 +28,7 @@ ComputedRow computeLineRow(RowInputs& used, LengthUnit unit, LineSolver solver) 
     const WidthSynthesis found =
         field ? synthesiseWidthField(out.line, out.f, *z) : synthesiseWidth(out.line, out.f, *z);
     row.problem = synthesisProblem(found, *z, unit,
-                                   field ? kFieldWidthEvaluationBound : kSynthesisEvaluationBound);
+                                   field ? kFieldLengthEvaluationLimit : kSynthesisEvaluationBound);
     if (!row.problem.empty()) return row;
     out.line = withWidth(out.line, found.widthInch);
     setSynthesisedWidth(used, found.widthInch, unit);

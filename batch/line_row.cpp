@@ -12,13 +12,6 @@ namespace veltramond::batch {
 
 namespace {
 
-// A lossless substrate unless a loss tangent is given.
-constexpr float defaultTand = 0.0f;
-
-// A liquid photoimageable solder mask, as fabricators quote it.
-constexpr float defaultMaskEr = 3.5f;
-constexpr float defaultMaskTand = 0.02f;
-
 constexpr const char* useFieldSolver = "; --solver field solves it";
 
 bool isLength(Input input) {

@@ -38,7 +38,7 @@ PairSynthesis synthesiseField(const RowInputs& used, const CrossSection& pair, f
 int evaluationLimit(const RowInputs& used, LineSolver solver) {
   const bool coupler = used[Input::zeven].has_value();
   if (solver == LineSolver::field) {
-    return coupler ? kFieldCouplerEvaluationLimit : kFieldPairEvaluationLimit;
+    return coupler ? kFieldCouplerEvaluationLimit : kFieldLengthEvaluationLimit;
   }
   return coupler ? kCouplerEvaluationLimit : kPairSearchEvaluationLimit;
 }

@@ -45,22 +45,31 @@ std::string n(float value) {
   return messageNumber(value);
 }
 
+// A range's phrase: "`quantity` below (or above) `limit` (`model`)".
+std::string below(const char* quantity, float limit, const char* model) {
+  return std::string(quantity) + " below " + n(limit) + " (" + model + ")";
+}
+
+std::string above(const char* quantity, float limit, const char* model) {
+  return std::string(quantity) + " above " + n(limit) + " (" + model + ")";
+}
+
 // The table: one phrase per note, formed from the ranges it names.
 const std::array<std::string, noteCount>& phrases() {
   static const std::array<std::string, noteCount> table = {
-      "w/h1 below " + n(staticSmallestWidthOverHeight) + " (static model)",
-      "w/h1 above " + n(staticLargestWidthOverHeight) + " (static model)",
+      below("w/h1", staticSmallestWidthOverHeight, "static model"),
+      above("w/h1", staticLargestWidthOverHeight, "static model"),
       "er " + n(staticErBelow) + " or more (static model)",
-      "w/h1 below " + n(dispersionSmallestWidthOverHeight) + " (dispersion model)",
-      "w/h1 above " + n(dispersionLargestWidthOverHeight) + " (dispersion model)",
-      "er above " + n(dispersionLargestEr) + " (dispersion model)",
+      below("w/h1", dispersionSmallestWidthOverHeight, "dispersion model"),
+      above("w/h1", dispersionLargestWidthOverHeight, "dispersion model"),
+      above("er", dispersionLargestEr, "dispersion model"),
       "h1 above " + n(dispersionLargestHeightOverWavelength) + " wavelengths (dispersion model)",
       "cover left out: the thick-strip model has none",
-      "w/h1 below " + n(pairSmallestOverHeight) + " (pair model)",
-      "w/h1 above " + n(pairLargestOverHeight) + " (pair model)",
-      "s/h1 below " + n(pairSmallestOverHeight) + " (pair model)",
-      "s/h1 above " + n(pairLargestOverHeight) + " (pair model)",
-      "er above " + n(pairLargestEr) + " (pair model)",
+      below("w/h1", pairSmallestOverHeight, "pair model"),
+      above("w/h1", pairLargestOverHeight, "pair model"),
+      below("s/h1", pairSmallestOverHeight, "pair model"),
+      above("s/h1", pairLargestOverHeight, "pair model"),
+      above("er", pairLargestEr, "pair model"),
       "f*h1 above " + n(pairLargestFrequencyHeightGhzMm) + " GHz*mm (pair model)",
       "t above s/" + n(pairGapOverThicknessWeakBelow) + " (pair thickness rule)",
       "f above the first higher-order mode's cutoff",

@@ -5,8 +5,10 @@
 
 namespace veltramond::entry {
 
-inline constexpr float smallestH1Inch = 0.001f;      // a substrate height lies above it
-inline constexpr float smallestWidthInch = 0.0009f;  // a width range of the dialog lies above it
+inline constexpr float smallestH1Inch = 0.001f;  // a substrate height lies above it
+// The narrowest realizable strip: a width range of the dialog lies above
+// it, and a width synthesis starts at or above it.
+inline constexpr float smallestWidthInch = 0.0009f;
 inline constexpr float smallestImpedanceOhm = 5.0f;  // a target impedance is at least this
 inline constexpr float smallestEr = 1.0f;            // a substrate is at least air
 

@@ -31,6 +31,10 @@ struct FieldPairAnalysis {
 using FieldLineOutcome = std::variant<FieldLineAnalysis, GeometryFault>;
 using FieldPairOutcome = std::variant<FieldPairAnalysis, GeometryFault>;
 
+// A solved mode's impedance and effective dielectric constant, as the
+// closed forms give them (single precision).
+ModeLine modeLineOf(const SolvedMode& mode);
+
 // The single strip `line` (no gap) solved, its losses at fGhz.
 FieldLineOutcome analyseLineField(const CrossSection& line, float fGhz,
                                   const FieldSolverOptions& options = {});

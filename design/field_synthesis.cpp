@@ -14,6 +14,7 @@
 #include <optional>
 #include <variant>
 
+#include "design/field_analysis.h"
 #include "solver/field_solution.h"
 
 namespace veltramond {
@@ -27,7 +28,7 @@ constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 class TrialSolver {
  public:
   TrialSolver(const CrossSection& start, float fGhz) : fGhz_(fGhz) {
-    const FieldOutcome outcome = solveField(start, fGhz);
+    const FieldOutcome outcome = solveField(start, static_cast<double>(fGhz));
     if (const auto* solved = std::get_if<FieldSolution>(&outcome)) {
       options_.tolerancePct = 0.0;
       options_.maxRefinements = solved->refinements;
@@ -35,7 +36,7 @@ class TrialSolver {
   }
 
   std::optional<FieldSolution> solve(const CrossSection& section) const {
-    FieldOutcome outcome = solveField(section, fGhz_, options_);
+    FieldOutcome outcome = solveField(section, static_cast<double>(fGhz_), options_);
     if (auto* solved = std::get_if<FieldSolution>(&outcome)) return std::move(*solved);
     return std::nullopt;
   }
@@ -43,16 +44,13 @@ class TrialSolver {
   float impedance(const CrossSection& line) const {
     const auto solved = solve(line);
     if (!solved) return kNotANumber;
-    return static_cast<float>(solved->single.value().impedanceOhm);
+    return modeLineOf(solved->single.value()).impedanceOhm;
   }
 
   PairModes modes(const CrossSection& pair) const {
     const auto solved = solve(pair);
     if (!solved) return {{kNotANumber, kNotANumber}, {kNotANumber, kNotANumber}};
-    const auto mode = [](const SolvedMode& m) {
-      return ModeLine{static_cast<float>(m.impedanceOhm), static_cast<float>(m.effectiveEr)};
-    };
-    return {mode(solved->pair->even), mode(solved->pair->odd)};
+    return {modeLineOf(solved->pair->even), modeLineOf(solved->pair->odd)};
   }
 
  private:
@@ -114,14 +112,14 @@ WidthSynthesis synthesiseWidthField(const CrossSection& line, float fGhz, float 
   const TrialSolver solver(withWidth(line, start), fGhz);
   return searchWidth(line, targetOhm,
                      [&solver](const CrossSection& trial) { return solver.impedance(trial); },
-                     {start, kFieldSynthesisTolerance, kFieldWidthEvaluationBound});
+                     {start, kFieldSynthesisTolerance, kFieldLengthEvaluationLimit});
 }
 
 PairSynthesis synthesisePairGapField(const CrossSection& pair, float fGhz, float differentialOhm) {
   const PairSynthesis closed = synthesisePairGap(pair, fGhz, differentialOhm);
   const CrossSection start = startPair(closed, pair);
   const TrialSolver solver(start, fGhz);
-  PairSearch search = fieldSearch(solver, kFieldPairEvaluationLimit);
+  PairSearch search = fieldSearch(solver, kFieldLengthEvaluationLimit);
   if (closed.end == PairSynthesisEnd::kFound) {
     search.gaps = around(*start.strips.gapInch, pair.substrate.heightInch);
   }
@@ -134,7 +132,7 @@ PairSynthesis synthesisePairWidthField(const CrossSection& pair, float fGhz,
   const PairSynthesis closed = synthesisePairWidth(pair, fGhz, differentialOhm);
   const CrossSection start = startPair(closed, pair);
   const TrialSolver solver(start, fGhz);
-  PairSearch search = fieldSearch(solver, kFieldPairEvaluationLimit);
+  PairSearch search = fieldSearch(solver, kFieldLengthEvaluationLimit);
   if (closed.end == PairSynthesisEnd::kFound) {
     search.widths = around(start.strips.baseWidthInch, pair.substrate.heightInch);
   }

@@ -15,14 +15,13 @@ namespace veltramond {
 // would chase the solver's discretisation error.
 inline constexpr float kFieldSynthesisTolerance = 0.001f;
 
-// The most solver evaluations of one search. A width search from the
-// closed-form width takes about a dozen; a gap or width search of a pair
-// about as many within a factor of 4 of the closed-form length, and as
-// many again over the whole range when the answer lies beyond; a coupler
-// search a width search for each of about a dozen gaps.
-inline constexpr int kFieldWidthEvaluationBound = 60;
-inline constexpr int kFieldPairEvaluationLimit = 60;
-inline constexpr int kFieldCouplerEvaluationLimit = 600;
+// The most solver evaluations of one search of one length. A width search
+// from the closed-form width takes about a dozen; a gap or width search of
+// a pair about as many within a factor of 4 of the closed-form length, and
+// as many again over the whole range when the answer lies beyond.
+inline constexpr int kFieldLengthEvaluationLimit = 60;
+// A coupler search: a width search for each of about a dozen gaps.
+inline constexpr int kFieldCouplerEvaluationLimit = 10 * kFieldLengthEvaluationLimit;
 
 // The width of the line's strip whose solved impedance is targetOhm (the
 // line's own width plays no part); the losses at fGhz play no part.

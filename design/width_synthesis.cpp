@@ -5,16 +5,16 @@
 
 #include <cmath>
 
+#include "design/entry_limits.h"
 #include "design/width_synthesis_trace.h"
 #include "models/line_evaluation.h"
 
 namespace veltramond {
 namespace {
 
-constexpr float kSmallestStart = 0.0009f;  // smallest realizable start width, inch
-constexpr float kNarrowingStep = 0.03f;    // first step of a too-wide start, of its width
-constexpr float kTolerance = 0.0001f;      // relative impedance error accepted
-constexpr float kHalving = 0.5f;           // step factor each time the target is passed
+constexpr float kNarrowingStep = 0.03f;  // first step of a too-wide start, of its width
+constexpr float kTolerance = 0.0001f;    // relative impedance error accepted
+constexpr float kHalving = 0.5f;         // step factor each time the target is passed
 
 // Wheeler's synthesis formula: the width of a zero-thickness strip on an open
 // substrate whose impedance is zod.
@@ -108,13 +108,14 @@ WidthSynthesis synthesize(const CrossSection& design, float f, float zod,
   result.startWidthInch = estimate;
   result.widthInch = estimate;
 
-  // A start below the smallest realizable width cannot be made; a closed form
-  // that overflowed (not a number) gives no start at all.
+  // A start below the narrowest realizable width (the narrowest a width
+  // range of the dialog takes) cannot be made; a closed form that
+  // overflowed (not a number) gives no start at all.
   if (std::isnan(estimate)) {
     result.outcome = SynthesisOutcome::noStart;
     return result;
   }
-  if (!(estimate >= kSmallestStart)) {
+  if (!(estimate >= entry::smallestWidthInch)) {
     result.outcome = SynthesisOutcome::unrealizableWidth;
     return result;
   }

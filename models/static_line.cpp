@@ -99,7 +99,7 @@ StaticTerms staticTerms(const CrossSection& line) {
   if (t == 0.0f && line.coverHeightInch) {
     const float h2 = *line.coverHeightInch;
     const float coverOverSubstrate = h2 / h1;
-    s.cover = coverOverSubstrate <= 100.0f;
+    s.cover = coverOverSubstrate <= coverCorrectionFarthestOverHeight;
     if (s.cover) {
       const float r = h2 / h1;
       const float ap = 1.192f + 0.706f * std::sqrt(1.0f + r) - 1.389f / (1.0f + r);

@@ -14,10 +14,14 @@ struct StaticLine {
   float airImpedanceOhm = 0;     // impedance with air in place of the substrate
 };
 
+// The farthest cover, in substrate heights above the substrate, that the
+// top-cover correction of a strip without thickness takes.
+inline constexpr float coverCorrectionFarthestOverHeight = 100.0f;
+
 // The strip of the line on its substrate, under its cover; its width is the
 // base width (the closed form knows no trapezoid and no mask). A strip of
-// thickness 0 sees a cover up to 100 substrate heights above it, one of any
-// other thickness none.
+// thickness 0 sees a cover up to coverCorrectionFarthestOverHeight above
+// it, one of any other thickness none.
 StaticLine staticLine(const CrossSection& line);
 
 }  // namespace veltramond

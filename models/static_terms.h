@@ -17,7 +17,8 @@ struct StaticTerms {
   float efSpread = 0;  // (er - 1) 0.5
   float b = 0;         // substrate factor of the filling-factor exponent
 
-  // zero thickness: the top-cover correction, for a cover at h2/h1 of 100 at most
+  // zero thickness: the top-cover correction, for a cover at h2/h1 up to
+  // coverCorrectionFarthestOverHeight
   bool cover = false;
   float p = 0;    // 270 (1 - tanh(ap))
   float aqd = 0;  // (1 + h2/h1)^2

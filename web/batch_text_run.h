@@ -1,21 +1,16 @@
-// One run of veltramond-batch on a text in memory: what the page computes
-// its rows with, so that every cell it shows is the command's own.
+// The batch run on a text in memory (batch/text_run.h) as the page calls
+// it: its arguments come one a line.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "batch/text_run.h"
+
 namespace veltramond::web {
 
-struct BatchTextRun {
-  int exitStatus = 0;    // as the command's
-  std::string output;    // the CSV it writes (or --help's text)
-  std::string messages;  // what it writes to standard error
-};
-
-// Runs the command with `args` (its options, without a file name) on the
-// CSV text `input`.
-BatchTextRun runBatchOnText(const std::vector<std::string>& args, const std::string& input);
+using batch::BatchTextRun;
+using batch::runBatchOnText;
 
 // The arguments of a run, given one a line (the page passes them so).
 std::vector<std::string> argumentLines(const std::string& text);

@@ -15,18 +15,7 @@
 namespace veltramond::batch {
 namespace {
 
-using testing::cellValue;
-using testing::outputCells;
-using testing::Rows;
-using testing::runBatchOn;
-
-const std::string& cell(const Rows& rows, std::size_t row, const std::string& name) {
-  return testing::cellNamed(rows, row, name);
-}
-
-float value(const Rows& rows, std::size_t row, const std::string& name) {
-  return cellValue(cell(rows, row, name));
-}
+using namespace testing;
 
 // The run of `csv` (lengths in mils) by the field solver.
 testing::BatchRun solved(const std::string& csv, std::vector<std::string> args = {}) {
@@ -58,16 +47,16 @@ TEST(BatchField, ASingleStripSolvesToHammerstadJensensAirImpedance) {
   const auto run = solved("er,h1,t,f,w\n1,10,0,1,10\n");
   ASSERT_EQ(run.status, 0) << run.out;
   const Rows rows = outputCells(run.out);
-  EXPECT_LT(relativeError(value(rows, 1, "zo_ohm"), hammerstadJensenAirOhm(1.0)), 0.001);
+  EXPECT_LT(relativeError(valueNamed(rows, 1, "zo_ohm"), hammerstadJensenAirOhm(1.0)), 0.001);
   // quasi-static: the values at f repeat the static ones
-  EXPECT_EQ(cell(rows, 1, "zof_ohm"), cell(rows, 1, "zo_ohm"));
-  EXPECT_EQ(cell(rows, 1, "eff"), cell(rows, 1, "ef"));
-  EXPECT_LT(value(rows, 1, "zo_uncert_pct"), 0.05f);
-  EXPECT_EQ(cell(rows, 1, "solver"), "field");
+  EXPECT_EQ(cellNamed(rows, 1, "zof_ohm"), cellNamed(rows, 1, "zo_ohm"));
+  EXPECT_EQ(cellNamed(rows, 1, "eff"), cellNamed(rows, 1, "ef"));
+  EXPECT_LT(valueNamed(rows, 1, "zo_uncert_pct"), 0.05f);
+  EXPECT_EQ(cellNamed(rows, 1, "solver"), "field");
   for (const char* name : {"sens_w", "sens_h1", "sens_h2", "sens_t", "sens_er"}) {
-    EXPECT_EQ(cell(rows, 1, name), "") << name;  // the solver leaves them empty
+    EXPECT_EQ(cellNamed(rows, 1, name), "") << name;  // the solver leaves them empty
   }
-  EXPECT_NE(cell(rows, 1, "te_cutoff_ghz"), "");  // the closed forms give them
+  EXPECT_NE(cellNamed(rows, 1, "te_cutoff_ghz"), "");  // the closed forms give them
 }
 
 TEST(BatchField, APairMidwayBetweenTwoPlanesSolvesToCohnsExactModes) {
@@ -78,11 +67,11 @@ TEST(BatchField, APairMidwayBetweenTwoPlanesSolvesToCohnsExactModes) {
   const Rows rows = outputCells(run.out);
   const double a = std::tanh(std::numbers::pi * w / (2.0 * b));
   const double c = std::tanh(std::numbers::pi * (w + s) / (2.0 * b));
-  EXPECT_LT(relativeError(value(rows, 1, "zo_even_ohm"), cohnOhm(a * c)), 0.001);
-  EXPECT_LT(relativeError(value(rows, 1, "zo_odd_ohm"), cohnOhm(a / c)), 0.001);
-  EXPECT_EQ(cell(rows, 1, "z_diff_ohm"), cell(rows, 1, "zf_diff_ohm"));
-  EXPECT_NE(cell(rows, 1, "zo_even_uncert_pct"), "");
-  EXPECT_NE(cell(rows, 1, "zo_odd_uncert_pct"), "");
+  EXPECT_LT(relativeError(valueNamed(rows, 1, "zo_even_ohm"), cohnOhm(a * c)), 0.001);
+  EXPECT_LT(relativeError(valueNamed(rows, 1, "zo_odd_ohm"), cohnOhm(a / c)), 0.001);
+  EXPECT_EQ(cellNamed(rows, 1, "z_diff_ohm"), cellNamed(rows, 1, "zf_diff_ohm"));
+  EXPECT_NE(cellNamed(rows, 1, "zo_even_uncert_pct"), "");
+  EXPECT_NE(cellNamed(rows, 1, "zo_odd_uncert_pct"), "");
 }
 
 TEST(BatchField, AMaskOfErOneChangesNothing) {
@@ -93,7 +82,7 @@ TEST(BatchField, AMaskOfErOneChangesNothing) {
   ASSERT_EQ(run.status, 0) << run.out;
   const Rows rows = outputCells(run.out);
   for (const char* name : {"zo_even_ohm", "zo_odd_ohm", "loss_dielectric_odd_db_per_mil"}) {
-    EXPECT_LT(relativeError(value(rows, 2, name), value(rows, 1, name)), 0.001) << name;
+    EXPECT_LT(relativeError(valueNamed(rows, 2, name), valueNamed(rows, 1, name)), 0.001) << name;
   }
 }
 
@@ -104,32 +93,33 @@ TEST(BatchField, AMaskLowersTheImpedanceAndAddsItsLoss) {
       "4.2,4,1.4,1,0,7,0.5,1\n");
   ASSERT_EQ(run.status, 0) << run.out;
   const Rows rows = outputCells(run.out);
-  EXPECT_LT(value(rows, 2, "zo_ohm"), 0.99f * value(rows, 1, "zo_ohm"));
-  EXPECT_EQ(value(rows, 1, "loss_dielectric_db_per_mil"), 0.0f);  // a lossless substrate
-  EXPECT_GT(value(rows, 2, "loss_dielectric_db_per_mil"), 0.0f);  // the mask's default 0.02
-  EXPECT_EQ(cell(rows, 2, "mask_er"), "3.5");                     // the defaults, shown
-  EXPECT_EQ(cell(rows, 2, "mask_tand"), "0.02");
+  EXPECT_LT(valueNamed(rows, 2, "zo_ohm"), 0.99f * valueNamed(rows, 1, "zo_ohm"));
+  EXPECT_EQ(valueNamed(rows, 1, "loss_dielectric_db_per_mil"), 0.0f);  // a lossless substrate
+  EXPECT_GT(valueNamed(rows, 2, "loss_dielectric_db_per_mil"), 0.0f);  // the mask's default 0.02
+  EXPECT_EQ(cellNamed(rows, 2, "mask_er"), "3.5");                     // the defaults, shown
+  EXPECT_EQ(cellNamed(rows, 2, "mask_tand"), "0.02");
 }
 
 TEST(BatchField, ATopAsWideAsTheBaseIsTheRectangle) {
   const auto run = solved("er,h1,t,f,w,w_top\n4.2,4,1.4,1,7,\n4.2,4,1.4,1,7,7\n4.2,4,1.4,1,7,6\n");
   ASSERT_EQ(run.status, 0) << run.out;
   const Rows rows = outputCells(run.out);
-  EXPECT_EQ(cell(rows, 1, "w_top_mil"), "7");
+  EXPECT_EQ(cellNamed(rows, 1, "w_top_mil"), "7");
   for (const char* name : {"zo_ohm", "ef", "loss_conductor_db_per_mil"}) {
-    EXPECT_EQ(cell(rows, 2, name), cell(rows, 1, name)) << name;
+    EXPECT_EQ(cellNamed(rows, 2, name), cellNamed(rows, 1, name)) << name;
   }
-  EXPECT_GT(value(rows, 3, "zo_ohm"), value(rows, 1, "zo_ohm"));  // less metal: less capacitance
+  EXPECT_GT(valueNamed(rows, 3, "zo_ohm"),
+            valueNamed(rows, 1, "zo_ohm"));  // less metal: less capacitance
 }
 
 TEST(BatchField, ACoverChangesAThickStripsImpedance) {
   const std::string csv = "er,h1,h2,t,f,w\n4.2,4,,1.4,1,7\n4.2,4,4,1.4,1,7\n";
   const Rows field = outputCells(solved(csv).out);
-  EXPECT_LT(value(field, 2, "zo_ohm"), 0.97f * value(field, 1, "zo_ohm"));
-  EXPECT_EQ(cell(field, 2, "notes"), "");
+  EXPECT_LT(valueNamed(field, 2, "zo_ohm"), 0.97f * valueNamed(field, 1, "zo_ohm"));
+  EXPECT_EQ(cellNamed(field, 2, "notes"), "");
   // the closed forms leave it out, and say so
   const Rows closed = outputCells(runBatchOn(csv, {"--units", "mil"}).out);
-  EXPECT_EQ(cell(closed, 2, "zo_ohm"), cell(closed, 1, "zo_ohm"));
+  EXPECT_EQ(cellNamed(closed, 2, "zo_ohm"), cellNamed(closed, 1, "zo_ohm"));
 }
 
 struct RefusedCase {
@@ -147,8 +137,8 @@ TEST_P(BatchFieldRefused, FailsTheRowWithItsStatus) {
   EXPECT_EQ(run.status, 1) << run.out;
   const Rows rows = outputCells(run.out);
   ASSERT_EQ(rows.size(), 2u) << run.out;
-  EXPECT_EQ(cell(rows, 1, "status"), std::string("row 2: ") + c.status);
-  EXPECT_EQ(cell(rows, 1, "zo_ohm"), "");
+  EXPECT_EQ(cellNamed(rows, 1, "status"), std::string("row 2: ") + c.status);
+  EXPECT_EQ(cellNamed(rows, 1, "zo_ohm"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,20 +175,20 @@ TEST(BatchField, SynthesesSolveBackToTheirTargets) {
                             stack + ",,5,,90\n" + stack + ",,,5,90\n");
   ASSERT_EQ(found.status, 0) << found.out;
   const Rows rows = outputCells(found.out);
-  const std::string w1 = cell(rows, 1, "w_mil");
-  const std::string s2 = cell(rows, 2, "s_mil");
-  const std::string w3 = cell(rows, 3, "w_mil");
+  const std::string w1 = cellNamed(rows, 1, "w_mil");
+  const std::string s2 = cellNamed(rows, 2, "s_mil");
+  const std::string w3 = cellNamed(rows, 3, "w_mil");
   const auto again = solved("er,h1,t,f,mask_t,mask_t_strip,w,s\n" + stack + "," + w1 + ",\n" +
                             stack + ",5," + s2 + "\n" + stack + "," + w3 + ",5\n");
   ASSERT_EQ(again.status, 0) << again.out;
   const Rows analysed = outputCells(again.out);
-  EXPECT_LT(relativeError(value(analysed, 1, "zo_ohm"), 50.0), 0.001);
-  EXPECT_LT(relativeError(value(analysed, 2, "z_diff_ohm"), 90.0), 0.001);
-  EXPECT_LT(relativeError(value(analysed, 3, "z_diff_ohm"), 90.0), 0.001);
+  EXPECT_LT(relativeError(valueNamed(analysed, 1, "zo_ohm"), 50.0), 0.001);
+  EXPECT_LT(relativeError(valueNamed(analysed, 2, "z_diff_ohm"), 90.0), 0.001);
+  EXPECT_LT(relativeError(valueNamed(analysed, 3, "z_diff_ohm"), 90.0), 0.001);
   // under the mask the gap is not the closed forms', which know none
   const Rows closed =
       outputCells(runBatchOn("er,h1,t,f,w,zdiff\n4.2,4,1.4,1,5,90\n", {"--units", "mil"}).out);
-  EXPECT_NE(cell(closed, 1, "s_mil"), s2);
+  EXPECT_NE(cellNamed(closed, 1, "s_mil"), s2);
 }
 
 TEST(BatchField, RowsOnManyThreadsAreTheRowsOfOne) {
@@ -236,11 +226,11 @@ TEST(BatchField, TheClosedFormsHeaderGainsTheFieldColumnsOnlyWhenAsked) {
   const std::string plain = outputCells(runBatchOn(csv).out)[0].back();
   EXPECT_EQ(plain, "status");
   const Rows field = outputCells(runBatchOn(csv, {"--solver", "field"}).out);
-  EXPECT_EQ(cell(field, 1, "solver"), "field");
-  EXPECT_EQ(cell(field, 1, "status"), "ok");
+  EXPECT_EQ(cellNamed(field, 1, "solver"), "field");
+  EXPECT_EQ(cellNamed(field, 1, "status"), "ok");
   const Rows masked = outputCells(runBatchOn("er,h1,f,w,mask_t\n4.4,0.0625,1,0.1,\n").out);
-  EXPECT_EQ(cell(masked, 1, "solver"), "closed-form");
-  EXPECT_EQ(cell(masked, 1, "zo_uncert_pct"), "");
+  EXPECT_EQ(cellNamed(masked, 1, "solver"), "closed-form");
+  EXPECT_EQ(cellNamed(masked, 1, "zo_uncert_pct"), "");
 }
 
 }  // namespace

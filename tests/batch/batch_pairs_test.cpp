@@ -13,14 +13,7 @@
 namespace veltramond::batch {
 namespace {
 
-using testing::cellValue;
-using testing::outputCells;
-using testing::Rows;
-using testing::runBatchOn;
-
-const std::string& cell(const Rows& rows, std::size_t row, const std::string& name) {
-  return testing::cellNamed(rows, row, name);
-}
+using namespace testing;
 
 // The single strip's columns, as a run without pair columns writes them,
 // then the pair's.
@@ -40,7 +33,7 @@ constexpr std::size_t kFirstResult = 10;                         // w_over_h1
 constexpr std::size_t kFirstPairResult = kSingleStripCells + 4;  // zo_even_ohm
 
 double number(const Rows& rows, std::size_t row, const std::string& name) {
-  const std::string& text = cell(rows, row, name);
+  const std::string& text = cellNamed(rows, row, name);
   EXPECT_NE(text, "") << name;
   return static_cast<double>(cellValue(text));
 }
@@ -67,7 +60,7 @@ TEST(BatchPairs, PairAndSingleStripRowsLeaveEachOthersResultsEmpty) {
   for (std::size_t r = 1; r < rows.size(); ++r) {
     ASSERT_EQ(rows[r].size(), kSingleStripCells + 25) << r;  // the pair's 23, notes, status
     EXPECT_EQ(rows[r].back(), "ok");
-    EXPECT_NE(cell(rows, r, "w_in"), "");  // each strip's width, of either kind
+    EXPECT_NE(cellNamed(rows, r, "w_in"), "");  // each strip's width, of either kind
   }
   // the mode cutoffs are either kind's
   const auto shared = [&](std::size_t i) {
@@ -78,7 +71,7 @@ TEST(BatchPairs, PairAndSingleStripRowsLeaveEachOthersResultsEmpty) {
     EXPECT_EQ(rows[1][i] == "", !shared(i)) << rows[0][i];
   }
   for (std::size_t i = kFirstPairResult; i + 2 < rows[1].size(); ++i) EXPECT_NE(rows[1][i], "");
-  EXPECT_EQ(cell(rows, 1, "s_in"), "0.006");
+  EXPECT_EQ(cellNamed(rows, 1, "s_in"), "0.006");
   // the single strips, analysed and synthesised: the other way round
   for (std::size_t r = 2; r <= 3; ++r) {
     for (std::size_t i = kFirstResult; i < kSingleStripCells; ++i) EXPECT_NE(rows[r][i], "");
@@ -99,14 +92,14 @@ TEST(BatchPairs, DerivedImpedancesAndCouplingFollowFromTheModeImpedancesPrinted)
   ASSERT_EQ(rows.size(), 5u);
   for (std::size_t r = 1; r < rows.size(); ++r) {
     SCOPED_TRACE(r);
-    const float zoEven = cellValue(cell(rows, r, "zo_even_ohm"));
-    const float zoOdd = cellValue(cell(rows, r, "zo_odd_ohm"));
-    EXPECT_EQ(cellValue(cell(rows, r, "z_diff_ohm")), 2.0f * zoOdd);
-    EXPECT_EQ(cellValue(cell(rows, r, "z_common_ohm")), zoEven / 2.0f);
-    EXPECT_EQ(cellValue(cell(rows, r, "zf_diff_ohm")),
-              2.0f * cellValue(cell(rows, r, "zof_odd_ohm")));
-    EXPECT_EQ(cellValue(cell(rows, r, "zf_common_ohm")),
-              cellValue(cell(rows, r, "zof_even_ohm")) / 2.0f);
+    const float zoEven = cellValue(cellNamed(rows, r, "zo_even_ohm"));
+    const float zoOdd = cellValue(cellNamed(rows, r, "zo_odd_ohm"));
+    EXPECT_EQ(cellValue(cellNamed(rows, r, "z_diff_ohm")), 2.0f * zoOdd);
+    EXPECT_EQ(cellValue(cellNamed(rows, r, "z_common_ohm")), zoEven / 2.0f);
+    EXPECT_EQ(cellValue(cellNamed(rows, r, "zf_diff_ohm")),
+              2.0f * cellValue(cellNamed(rows, r, "zof_odd_ohm")));
+    EXPECT_EQ(cellValue(cellNamed(rows, r, "zf_common_ohm")),
+              cellValue(cellNamed(rows, r, "zof_even_ohm")) / 2.0f);
     EXPECT_LT(zoOdd, zoEven);
     const double ze = static_cast<double>(zoEven);
     const double zo = static_cast<double>(zoOdd);
@@ -123,10 +116,10 @@ TEST(BatchPairs, DerivedImpedancesAndCouplingFollowFromTheModeImpedancesPrinted)
     }
   }
   // at 0 GHz the modes are the static ones and nothing is lost
-  EXPECT_EQ(cell(rows, 4, "zof_odd_ohm"), cell(rows, 4, "zo_odd_ohm"));
-  EXPECT_EQ(cell(rows, 4, "loss_total_odd_db_per_in"), "0");
+  EXPECT_EQ(cellNamed(rows, 4, "zof_odd_ohm"), cellNamed(rows, 4, "zo_odd_ohm"));
+  EXPECT_EQ(cellNamed(rows, 4, "loss_total_odd_db_per_in"), "0");
   // strips of thickness 0 lose nothing in the metal
-  EXPECT_EQ(cell(rows, 3, "loss_conductor_even_db_per_in"), "0");
+  EXPECT_EQ(cellNamed(rows, 3, "loss_conductor_even_db_per_in"), "0");
 }
 
 // A synthesised pair, analysed again from the lengths printed, has the
@@ -138,12 +131,12 @@ TEST(BatchPairs, ASynthesisedPairAnalysedAgainMeetsItsTargets) {
   ASSERT_EQ(found.status, 0) << found.out;
   const Rows rows = outputCells(found.out);
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(cell(rows, 1, "w_in"), "0.008");  // the given lengths stay
-  EXPECT_EQ(cell(rows, 2, "s_in"), "0.006");
+  EXPECT_EQ(cellNamed(rows, 1, "w_in"), "0.008");  // the given lengths stay
+  EXPECT_EQ(cellNamed(rows, 2, "s_in"), "0.006");
   std::string again = "er,h1,t,f,tand,w,s\n";
   for (std::size_t r = 1; r < rows.size(); ++r) {
     for (const char* name : {"er", "h1_in", "t_in", "f_ghz", "tand", "w_in", "s_in"}) {
-      again += cell(rows, r, name) + (std::string(name) == "s_in" ? "\n" : ",");
+      again += cellNamed(rows, r, name) + (std::string(name) == "s_in" ? "\n" : ",");
     }
   }
   const auto run = runBatchOn(again);
@@ -159,7 +152,7 @@ TEST(BatchPairs, ASynthesisedPairAnalysedAgainMeetsItsTargets) {
   within(number(analysed, 4, "zof_odd_ohm"), 36.037961);
   // and the synthesised rows show the same pair's results as its analysis
   for (std::size_t r = 1; r < rows.size(); ++r) {
-    EXPECT_EQ(cell(rows, r, "zf_diff_ohm"), cell(analysed, r, "zf_diff_ohm")) << r;
+    EXPECT_EQ(cellNamed(rows, r, "zf_diff_ohm"), cellNamed(analysed, r, "zf_diff_ohm")) << r;
   }
 }
 
@@ -174,13 +167,13 @@ TEST(BatchPairs, TheGapFollowsTheUnitsLikeTheWidth) {
   ASSERT_EQ(mm.size(), 2u);
   EXPECT_EQ(mil[1].back(), "ok");
   EXPECT_EQ(mm[1].back(), "ok");
-  EXPECT_EQ(cell(mil, 1, "s_mil"), "10");  // shown as typed
+  EXPECT_EQ(cellNamed(mil, 1, "s_mil"), "10");  // shown as typed
   // 25, 20 and 10 mil are the inch lengths to the bit: the same pair, its
   // losses per mil a thousandth of those per inch
-  EXPECT_EQ(cell(mil, 1, "zof_odd_ohm"), cell(inch, 1, "zof_odd_ohm"));
+  EXPECT_EQ(cellNamed(mil, 1, "zof_odd_ohm"), cellNamed(inch, 1, "zof_odd_ohm"));
   for (const char* loss : {"loss_total_even_db_per_", "loss_dielectric_odd_db_per_"}) {
-    EXPECT_EQ(cellValue(cell(mil, 1, std::string(loss) + "mil")),
-              cellValue(cell(inch, 1, std::string(loss) + "in")) / 1000.0f);
+    EXPECT_EQ(cellValue(cellNamed(mil, 1, std::string(loss) + "mil")),
+              cellValue(cellNamed(inch, 1, std::string(loss) + "in")) / 1000.0f);
   }
   // a synthesised gap in mm: the inch one times 25.4, within the search's
   // tolerance and the roundings of the conversion

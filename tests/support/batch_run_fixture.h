@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "batch/batch_run.h"
+#include "batch/text_run.h"
 
 namespace veltramond::testing {
 
@@ -20,14 +20,20 @@ struct BatchRun {
 };
 
 inline BatchRun runBatchOn(const std::string& input, const std::vector<std::string>& args = {}) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  BatchRun run;
-  run.status = batch::runBatch(args, in, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  batch::BatchTextRun run = batch::runBatchOnText(args, input);
+  return {std::move(run.output), std::move(run.messages), run.exitStatus};
+}
+
+// A line of CSV without quotes, split at its commas.
+inline std::vector<std::string> splitAtCommas(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+    cells.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  cells.push_back(line.substr(start));
+  return cells;
 }
 
 // The output's lines (CR LF ends), each split at its commas; for output
@@ -36,15 +42,7 @@ inline std::vector<std::vector<std::string>> outputCells(const std::string& out)
   std::vector<std::vector<std::string>> rows;
   std::size_t from = 0;
   for (auto end = out.find("\r\n"); end != std::string::npos; end = out.find("\r\n", from)) {
-    std::vector<std::string> cells;
-    const std::string line = out.substr(from, end - from);
-    std::size_t start = 0;
-    for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
-      cells.push_back(line.substr(start, comma - start));
-      start = comma + 1;
-    }
-    cells.push_back(line.substr(start));
-    rows.push_back(cells);
+    rows.push_back(splitAtCommas(out.substr(from, end - from)));
     from = end + 2;
   }
   return rows;
@@ -64,23 +62,16 @@ inline const std::string& cellNamed(const Rows& rows, std::size_t row, const std
   return rows[row][static_cast<std::size_t>(at - header.begin())];
 }
 
-// A line of CSV without quotes, split at its commas.
-inline std::vector<std::string> splitAtCommas(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t start = 0;
-  for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
-    cells.push_back(line.substr(start, comma - start));
-    start = comma + 1;
-  }
-  cells.push_back(line.substr(start));
-  return cells;
-}
-
 // A cell of the output read as a float (the shortest text reads back exact).
 inline float cellValue(const std::string& cell) {
   float value = 0.0f;
   std::from_chars(cell.data(), cell.data() + cell.size(), value);
   return value;
+}
+
+// The cell of the column `name` in `row`, read as a float.
+inline float valueNamed(const Rows& rows, std::size_t row, const std::string& name) {
+  return cellValue(cellNamed(rows, row, name));
 }
 
 }  // namespace veltramond::testing

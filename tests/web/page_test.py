@@ -5,7 +5,8 @@ Serves the built page (build/web/) with python3 -m http.server on 127.0.0.1
 and drives it with Selenium. Every result cell of the page (an element with
 a data-column attribute) must hold the text of the native command's output
 for the same line, in each unit, for single strips and pairs, analyses and
-syntheses; the CSV download must equal the native output. The behaviour
+syntheses, by the closed forms and by the field solver; the CSV download
+must equal the native output. The behaviour
 tests check a bad entry, a shared link, the unit switch, labels and the
 narrow and zoomed layouts; screenshots of each view are saved, and the
 page load and a closed-form update are timed.
@@ -91,6 +92,18 @@ LINES = [
     ("mm", {"er": "4.4", "h1": "0.01", "w": "1", "f": "1"}),
 ]
 
+# Lines as built, by the field solver (a link's solver=field), which the
+# page runs in its worker: a coated single strip, a coated pair, and the
+# gap of a coated pair for a differential impedance.
+FIELD_LINES = [
+    ("mil", {"er": "4.2", "h1": "4", "t": "1.4", "w": "7", "f": "1", "tand": "0.02",
+             "mask_t": "0.5", "mask_t_strip": "1"}),
+    ("mm", {"er": "4.2", "h1": "0.1", "t": "0.035", "w": "0.125", "w_top": "0.1", "s": "0.1",
+            "f": "5", "mask_t": "0.0125", "mask_t_strip": "0.025", "mask_er": "3.3"}),
+    ("mil", {"er": "4.2", "h1": "4", "t": "1.4", "w": "5", "zdiff": "90", "f": "1",
+             "mask_t": "0.5", "mask_t_strip": "1"}),
+]
+
 
 def free_port():
     with socket.socket() as probe:
@@ -98,9 +111,11 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def native_output(unit, csv_text):
-    """veltramond-batch's output for `csv_text` in `unit`."""
-    run = subprocess.run([ARGS.batch, "--units", unit], input=csv_text.encode(),
+def native_output(unit, csv_text, solver=None):
+    """veltramond-batch's output for `csv_text` in `unit`, by `solver` (none:
+    the closed forms)."""
+    options = ["--solver", solver] if solver else []
+    run = subprocess.run([ARGS.batch, "--units", unit, *options], input=csv_text.encode(),
                          capture_output=True, check=False)
     return run.stdout.decode()
 
@@ -151,13 +166,16 @@ class Page:
     def computed(self):
         return int(self.driver.execute_script("return document.body.dataset.computed || 0"))
 
-    def open(self, unit, columns):
-        query = "?" + urllib.parse.urlencode({"units": unit, **columns})
+    def open(self, unit, columns, solver=None, seconds=20):
+        """The line's link, and its first results within `seconds`."""
+        query = "?" + urllib.parse.urlencode(
+            {"units": unit, **columns, **({"solver": solver} if solver else {})})
         self.driver.get(self.url(query))
-        self.wait_computed(0)
+        self.wait_computed(0, seconds)
 
-    def wait_computed(self, before):
-        WebDriverWait(self.driver, 20, poll_frequency=0.02).until(lambda d: self.computed() > before)
+    def wait_computed(self, before, seconds=20):
+        WebDriverWait(self.driver, seconds, poll_frequency=0.02).until(
+            lambda d: self.computed() > before)
 
     def wait_plotted(self):
         WebDriverWait(self.driver, 30, poll_frequency=0.02).until(
@@ -216,17 +234,28 @@ class EqualsTheBatch(unittest.TestCase):
     def test_every_cell_of_every_line(self):
         for unit, columns in LINES:
             with self.subTest(unit=unit, line=columns):
-                PAGE.open(unit, columns)
-                native = native_output(unit, line_csv(columns))
-                expected = output_cells(native)
-                shown = PAGE.cells()
-                self.assertEqual(sorted(shown), sorted(expected), "the page's columns")
-                for column, text in expected.items():
-                    self.assertEqual(shown[column], [text], column)
-                # the download: the native output of the page's own row
-                page_row = PAGE.fetched("download-input")
-                self.assertEqual(PAGE.fetched("download"), native_output(unit, page_row))
-                self.assertEqual(PAGE.fetched("download"), native)
+                self.check_line(unit, columns)
+
+    def test_every_cell_of_every_line_by_the_field_solver(self):
+        for unit, columns in FIELD_LINES:
+            with self.subTest(unit=unit, line=columns):
+                # a synthesis solves a few dozen cross-sections, slower in
+                # WebAssembly than natively
+                self.check_line(unit, columns, "field", seconds=120)
+                self.assertEqual(PAGE.cells()["solver"], ["field"])
+
+    def check_line(self, unit, columns, solver=None, seconds=20):
+        PAGE.open(unit, columns, solver, seconds)
+        native = native_output(unit, line_csv(columns), solver)
+        expected = output_cells(native)
+        shown = PAGE.cells()
+        self.assertEqual(sorted(shown), sorted(expected), "the page's columns")
+        for column, text in expected.items():
+            self.assertEqual(shown[column], [text], column)
+        # the download: the native output of the page's own row
+        page_row = PAGE.fetched("download-input")
+        self.assertEqual(PAGE.fetched("download"), native_output(unit, page_row, solver))
+        self.assertEqual(PAGE.fetched("download"), native)
 
 
 class Behaviour(unittest.TestCase):
