@@ -81,29 +81,33 @@ std::shared_ptr<const MeshInfluence> meshInfluence(SurfaceMesh mesh,
     const Panel& target = m.panels[i];
     return dot(target.normal, panelField(m.enclosure, source, target.middle));
   };
-  const auto row = [&](const Panel& source, int i) {
-    if (m.roles[i].kind == SurfaceKind::interface) return normalField(source, i);
-    return panelPotential(m.enclosure, source, m.panels[i].middle);
+  // A column: the potential at the strips' panels (the first rows), the
+  // normal field at the interfaces'.
+  const auto column = [&](const Panel& source, Eigen::VectorXd& into) {
+    for (int i = 0; i < m.conductorPanels; ++i) {
+      into(i) = panelPotential(m.enclosure, source, m.panels[i].middle);
+    }
+    for (int i = m.conductorPanels; i < n; ++i) into(i) = normalField(source, i);
   };
   // Each entry is the panel's own influence plus or minus its image's.
-  const auto imageSign = [](Mirror mirror) {
-    return mirror == Mirror::none ? 0.0 : mirrorSign(mirror);
-  };
+  Eigen::VectorXd direct(n);
+  Eigen::VectorXd mirrored = Eigen::VectorXd::Zero(n);
+  Eigen::VectorXd thinDirect(thin);
+  Eigen::VectorXd thinMirrored = Eigen::VectorXd::Zero(thin);
   for (int j = 0; j < n; ++j) {
     const Panel& source = m.panels[j];
     const Panel image = mirroredPanel(source);
-    for (int i = 0; i < n; ++i) {
-      const double direct = row(source, i);
-      const double mirrored = images ? row(image, i) : 0.0;
-      for (MirrorKernel& k : out->kernels) k.rows(i, j) = direct + imageSign(k.mirror) * mirrored;
-    }
+    column(source, direct);
+    if (images) column(image, mirrored);
     for (Eigen::Index r = 0; r < thin; ++r) {
       const int i = out->thinPanels[static_cast<std::size_t>(r)];
-      const double direct = normalField(source, i);
-      const double mirrored = images ? normalField(image, i) : 0.0;
-      for (MirrorKernel& k : out->kernels) {
-        k.thinRows(r, j) = direct + imageSign(k.mirror) * mirrored;
-      }
+      thinDirect(r) = normalField(source, i);
+      if (images) thinMirrored(r) = normalField(image, i);
+    }
+    for (MirrorKernel& k : out->kernels) {
+      const double sign = k.mirror == Mirror::none ? 0.0 : mirrorSign(k.mirror);
+      k.rows.col(j) = direct + sign * mirrored;
+      k.thinRows.col(j) = thinDirect + sign * thinMirrored;
     }
   }
   return out;

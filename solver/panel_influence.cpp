@@ -8,6 +8,7 @@ namespace veltramond::solver {
 namespace {
 
 constexpr double pi = std::numbers::pi;
+constexpr double inverseTwoPi = 0.5 * std::numbers::inv_pi;
 
 // A panel seen from closer than this many of its lengths is integrated in
 // closed form; farther ones by Gauss-Legendre rules of fewer points the
@@ -28,16 +29,28 @@ constexpr GaussRule gauss4{
     {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526},
     {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538}};
 
-// The rule for a panel whose middle lies `squared` squared lengths away.
-const GaussRule& ruleFor(double squared) {
-  if (squared >= 30.0 * 30.0) return gauss1;
-  if (squared >= 8.0 * 8.0) return gauss2;
-  return gauss4;
+// How far a point lies from a panel's middle, against the panel's length
+// (both squared; compared without dividing).
+struct Separation {
+  double squared;
+  double lengthSquared;
+
+  bool near() const { return squared < nearLengths * nearLengths * lengthSquared; }
+  bool nearerThan(const Separation& other) const {
+    return squared * other.lengthSquared < other.squared * lengthSquared;
+  }
+};
+
+Separation separation(PlanePoint at, PlanePoint middle, double length) {
+  const PlanePoint d = at - middle;
+  return {dot(d, d), length * length};
 }
 
-double squaredLengthsAway(PlanePoint at, PlanePoint middle, double length) {
-  const PlanePoint d = at - middle;
-  return dot(d, d) / (length * length);
+// The rule for a panel seen from that far.
+const GaussRule& ruleFor(const Separation& s) {
+  if (s.squared >= 30.0 * 30.0 * s.lengthSquared) return gauss1;
+  if (s.squared >= 8.0 * 8.0 * s.lengthSquared) return gauss2;
+  return gauss4;
 }
 
 // Sums f(s) ds over the segment from a to b by the rule.
@@ -164,13 +177,14 @@ PlanePoint platesGradient(PlanePoint p, PlanePoint s, double d) {
           k * (t.sin2BetaPlus / t.a - t.sin2BetaMinus / t.b)};
 }
 
-// The squared distance, in panel lengths, from the point to the nearest
-// of the panel and its images in the ground and in the cover.
-double nearestImageAway(const Panel& source, PlanePoint at, double coverY) {
-  const double direct = squaredLengthsAway(at, source.middle, source.length);
-  const double ground = squaredLengthsAway(at, groundImage(source.middle), source.length);
-  const double cover = squaredLengthsAway(at, coverImage(source.middle, coverY), source.length);
-  return std::fmin(direct, std::fmin(ground, cover));
+// The separation from the point of the nearest of the panel and its
+// images in the ground and in the cover.
+Separation nearestImage(const Panel& source, PlanePoint at, double coverY) {
+  const Separation direct = separation(at, source.middle, source.length);
+  const Separation ground = separation(at, groundImage(source.middle), source.length);
+  const Separation cover = separation(at, coverImage(source.middle, coverY), source.length);
+  const Separation& nearer = ground.nearerThan(direct) ? ground : direct;
+  return cover.nearerThan(nearer) ? cover : nearer;
 }
 
 // The two integrands over a panel: ln|p - s| for the potential and its
@@ -219,15 +233,15 @@ typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const Pa
   };
   // One line charge, in closed form near it and by a rule farther.
   const auto term = [&](PlanePoint from, PlanePoint to) {
-    const double away = squaredLengthsAway(at, 0.5 * (from + to), length);
-    if (away < nearLengths * nearLengths) return Integrand::closed(at, from, to);
+    const Separation away = separation(at, 0.5 * (from + to), length);
+    if (away.near()) return Integrand::closed(at, from, to);
     return ruleOver(ruleFor(away), from, to, [at](PlanePoint s) { return Integrand::at(at, s); });
   };
   if (!enclosure.coverY) {
     // The image is never nearer than the panel: far from the panel, one
     // rule takes both.
-    const double away = squaredLengthsAway(at, source.middle, length);
-    if (away >= nearLengths * nearLengths) {
+    const Separation away = separation(at, source.middle, length);
+    if (!away.near()) {
       return ruleOver(ruleFor(away), a, b, [at](PlanePoint s) {
         return Integrand::imageLessSource(at, s, groundImage(s));
       });
@@ -235,7 +249,7 @@ typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const Pa
     return term(groundImage(a), groundImage(b)) - Integrand::closed(at, a, b);
   }
   const double d = *enclosure.coverY;
-  if (const double away = nearestImageAway(source, at, d); away >= nearLengths * nearLengths) {
+  if (const Separation away = nearestImage(source, at, d); !away.near()) {
     return ruleOver(ruleFor(away), a, b,
                     [at, d](PlanePoint s) { return Integrand::plates(at, s, d); });
   }
@@ -253,11 +267,11 @@ typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const Pa
 }  // namespace
 
 double panelPotential(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
-  return enclosureIntegral<LogDistance>(enclosure, source, at) / (2.0 * pi);
+  return inverseTwoPi * enclosureIntegral<LogDistance>(enclosure, source, at);
 }
 
 PlanePoint panelField(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
-  return (-1.0 / (2.0 * pi)) * enclosureIntegral<LogDistanceGradient>(enclosure, source, at);
+  return -inverseTwoPi * enclosureIntegral<LogDistanceGradient>(enclosure, source, at);
 }
 
 }  // namespace veltramond::solver
