@@ -9,11 +9,15 @@
 #include <variant>
 
 #include "solver/field_solution.h"
+#include "solver/freed_memory.h"
 
 namespace veltramond::bench {
 namespace {
 
 constexpr float mil = 0.001f;
+
+// Freed matrices kept for the next solve, as the batch keeps them.
+const bool keptFreedMemory = (keepFreedMemoryForReuse(), true);
 
 CrossSection line(float widthMil, std::optional<float> gapMil, bool coated) {
   CrossSection s;
