@@ -14,11 +14,11 @@ namespace {
 // distance from that end, on the strips and, slower, on the interfaces
 // (whose bound charge next to a strip's base corner is what limits the
 // accuracy of a thick strip on a substrate); and the largest panel on a
-// finite segment, in substrate heights and in the length scale at its
-// ends, whichever is less (the charge varies on that scale: across a
-// fine-pitch pair's gap, along a thick strip's side). Each level halves the
-// growth and the largest size and quarters the first sizes, which about
-// doubles the panels and cuts the error three- to fivefold.
+// finite segment, in substrate heights and in the section's length scale,
+// whichever is less (the field varies on that scale: across a fine-pitch
+// pair's gap, under a low cover). Each level halves the growth and the
+// largest size and quarters the first sizes, which about doubles the panels
+// and cuts the error three- to fivefold.
 constexpr double firstAtEdge0 = 0.001;
 constexpr double firstAtBend0 = 0.2;
 constexpr double stripGrowth0 = 1.4;
@@ -39,8 +39,7 @@ SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, in
   for (const Segment& segment : outline.segments) {
     if (segment.start.x + segment.end.x <= 0.0) continue;  // the other half
     const PlanePoint span = segment.end - segment.start;
-    const double largest =
-        std::min(largestSize0, largestInScales0 * std::min(segment.startScale, segment.endScale));
+    const double largest = std::min(largestSize0, largestInScales0 * outline.scale);
     const double growth0 = segment.kind == SurfaceKind::interface ? interfaceGrowth0 : stripGrowth0;
     const std::vector<double> nodes = gradedNodes(
         norm(span), end(segment.startEnd, segment.startScale),
