@@ -40,9 +40,9 @@ Eigen::VectorXd diagonalShifts(const SurfaceMesh& m,
 // The system's unknowns as panel charges (densities times lengths) and
 // the interfaces' rows as fluxes through their panels (normal field times
 // length): scaled so, every entry is of order one whatever the panel's
-// length, and the condition number stays in the hundreds where the
-// densities' system has one in the millions (most of it from the spread
-// of the panels' lengths).
+// length. A fine-pitch pair's first two levels have condition numbers of
+// 110 to 410 so, against 1.7e5 to 8.5e5 for the densities, whose columns
+// span the panels' lengths (five decades), and more at every finer level.
 Equilibration chargeAndFlux(const SurfaceMesh& m, int size) {
   Equilibration out{Eigen::VectorXd::Ones(size), Eigen::VectorXd(size)};
   for (int i = 0; i < size; ++i) {

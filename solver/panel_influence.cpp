@@ -36,9 +36,6 @@ struct Separation {
   double lengthSquared;
 
   bool near() const { return squared < nearLengths * nearLengths * lengthSquared; }
-  bool nearerThan(const Separation& other) const {
-    return squared * other.lengthSquared < other.squared * lengthSquared;
-  }
 };
 
 Separation separation(PlanePoint at, PlanePoint middle, double length) {
@@ -180,11 +177,11 @@ PlanePoint platesGradient(PlanePoint p, PlanePoint s, double d) {
 // The separation from the point of the nearest of the panel and its
 // images in the ground and in the cover.
 Separation nearestImage(const Panel& source, PlanePoint at, double coverY) {
-  const Separation direct = separation(at, source.middle, source.length);
-  const Separation ground = separation(at, groundImage(source.middle), source.length);
-  const Separation cover = separation(at, coverImage(source.middle, coverY), source.length);
-  const Separation& nearer = ground.nearerThan(direct) ? ground : direct;
-  return cover.nearerThan(nearer) ? cover : nearer;
+  const auto squaredTo = [at](PlanePoint middle) { return dot(at - middle, at - middle); };
+  const double nearest =
+      std::fmin(squaredTo(source.middle), std::fmin(squaredTo(groundImage(source.middle)),
+                                                    squaredTo(coverImage(source.middle, coverY))));
+  return {nearest, source.length * source.length};
 }
 
 // The two integrands over a panel: ln|p - s| for the potential and its
