@@ -2,18 +2,25 @@
 // one core: coated single lines and coated pairs on a 4-mil FR-4 core with
 // 1-oz copper and a 0.5/1.0-mil solder mask, and, for comparison, the same
 // lines bare. Each case reports its panels (of the half) and refinements,
-// the solved impedances and their uncertainties.
+// the solved impedances and their uncertainties. Last, a width synthesis
+// through the solver followed by the analysis of the width found, as a
+// batch row makes them.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <variant>
 
+#include "design/field_synthesis.h"
 #include "solver/field_solution.h"
+#include "solver/freed_memory.h"
 
 namespace veltramond::bench {
 namespace {
 
 constexpr float mil = 0.001f;
+
+// Freed matrices kept for the next solve, as the batch keeps them.
+const bool keptFreedMemory = (keepFreedMemoryForReuse(), true);
 
 CrossSection line(float widthMil, std::optional<float> gapMil, bool coated) {
   CrossSection s;
@@ -65,11 +72,27 @@ void BM_fieldCoatedFinePitchPair(benchmark::State& state) {
   solve(state, line(5.0f, 1.0f, true));
 }
 
+// The coated single line's width for 50 ohms (the closed forms' start, then
+// about a dozen solves on the mesh level the start needed), then the line
+// of that width solved.
+void BM_fieldWidthSynthesis(benchmark::State& state) {
+  const CrossSection start = line(7.0f, {}, true);
+  WidthSynthesis found;
+  for ([[maybe_unused]] auto _ : state) {
+    found = synthesiseWidthField(start, 5.0f, 50.0f);
+    FieldOutcome outcome = solveField(withWidth(start, found.widthInch), 5.0);
+    benchmark::DoNotOptimize(outcome);
+  }
+  state.counters["w_mil"] = found.widthInch / mil;
+  state.counters["evaluations"] = found.evaluations;
+}
+
 BENCHMARK(BM_fieldCoatedSingle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_fieldBareSingle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_fieldCoatedPair)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_fieldBarePair)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_fieldCoatedFinePitchPair)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_fieldWidthSynthesis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltramond::bench

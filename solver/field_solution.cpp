@@ -54,7 +54,10 @@ struct LevelSolution {
 LevelSolution solveLevel(const solver::SectionShape& shape, solver::SurfaceMesh mesh,
                          bool useSymmetry) {
   const int strips = shape.stripCount();
-  const auto influence = solver::meshInfluence(std::move(mesh), useSymmetry);
+  std::vector<Mirror> mirrors{Mirror::none};
+  if (useSymmetry) mirrors = {Mirror::sameSign};
+  if (useSymmetry && strips == 2) mirrors = {Mirror::sameSign, Mirror::oppositeSign};
+  const auto influence = solver::meshInfluence(std::move(mesh), mirrors);
   LevelSolution out;
   out.panels = static_cast<int>(influence->mesh.panels.size());
   const auto addSystem = [&](Mirror mirror) {

@@ -21,8 +21,12 @@ struct FieldSolverOptions {
   double tolerancePct = 0.05;
   // The bounds: refinements after the first mesh (each about doubles the
   // panels), and the panels N of a refined mesh (of the half, under
-  // symmetry). The matrices take at most 8 bytes times 4 N^2 for a single
-  // strip and 5 N^2 for a pair: 90 MB at the panel bound.
+  // symmetry). The matrices take at most 16 N^2 bytes for a single strip
+  // and 32 N^2 for a pair (a kernel in double and its factors in single
+  // precision per mode): 36 and 72 MB at the panel bound. A system too
+  // ill-conditioned for single-precision factors (none met so far) is
+  // factorised in double instead, which adds 8 N^2 bytes each, and as much
+  // again while it is formed.
   int maxRefinements = 5;
   int maxPanels = 1500;
   // A symmetric cross-section is solved on its half x > 0 behind a

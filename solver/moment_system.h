@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "solver/refined_lu.h"
 #include "solver/section_shape.h"
 #include "solver/surface_mesh.h"
 
@@ -37,21 +38,30 @@ struct SolvedExcitation {
   Eigen::VectorXd airCharge;  // the strips' panels' charge densities, every medium vacuum
 };
 
-// The mesh and the influence of each panel's charge on each panel's row: the
-// potential at a strip's panel, the normal field at an interface's; and the
-// normal field at the panels of strips without thickness. `mirrored` holds
-// the influence of each panel's mirror image in x = 0 (a half mesh).
-struct MeshInfluence {
-  SurfaceMesh mesh;
-  Eigen::MatrixXd direct;
-  Eigen::MatrixXd mirrored;
-  std::vector<int> thinPanels;  // the panel of each row below
-  Eigen::MatrixXd thinDirect;
-  Eigen::MatrixXd thinMirrored;
+// The influence of each panel's charge on each panel's row: the potential
+// at a strip's panel, the normal field at an interface's; and the normal
+// field at the panels of strips without thickness. On a half mesh each
+// panel's charge comes with its mirror image in x = 0, of the same or the
+// opposite sign.
+struct MirrorKernel {
+  Mirror mirror = Mirror::none;
+  Eigen::MatrixXd rows;
+  Eigen::MatrixXd thinRows;  // of thinPanels, in their order
 };
 
-// The mirror images' influence is computed only for a half mesh.
-std::shared_ptr<const MeshInfluence> meshInfluence(SurfaceMesh mesh, bool halfMesh);
+struct MeshInfluence {
+  SurfaceMesh mesh;
+  std::vector<int> thinPanels;
+  std::vector<MirrorKernel> kernels;  // one for each mirror asked for
+
+  const MirrorKernel& kernel(Mirror mirror) const;
+};
+
+// The kernels of the mirrors asked for (none: a whole mesh; sameSign or
+// oppositeSign: a half mesh), each panel pair's influence and its image's
+// computed once for all of them.
+std::shared_ptr<const MeshInfluence> meshInfluence(SurfaceMesh mesh,
+                                                   const std::vector<Mirror>& mirrors);
 
 class MomentSystem {
  public:
@@ -64,21 +74,19 @@ class MomentSystem {
   SolvedExcitation solve(const std::vector<double>& stripVolts, int measuredStrip) const;
 
   const SurfaceMesh& mesh() const { return influence_->mesh; }
-  Mirror mirror() const { return mirror_; }
+  Mirror mirror() const { return kernel_->mirror; }
 
  private:
   double er(Medium m) const { return media_[static_cast<int>(m)].er; }
-  double mirrorSign() const { return mirror_ == Mirror::oppositeSign ? -1.0 : 1.0; }
-  // The rows of every panel (potential or normal field) and of the thin
-  // strips' normal field, applied to the charges.
-  Eigen::VectorXd applyKernel(const Eigen::VectorXd& charge) const;
-  Eigen::VectorXd applyThinField(const Eigen::VectorXd& charge) const;
 
   std::shared_ptr<const MeshInfluence> influence_;
-  Mirror mirror_;
+  const MirrorKernel* kernel_;
   std::array<Dielectric, mediumCount> media_;
-  Eigen::PartialPivLU<Eigen::MatrixXd> dielectricLu_;
-  Eigen::PartialPivLU<Eigen::MatrixXd> airLu_;
+  // The interfaces' rows as the system holds them: (e_front - e_back) times
+  // the kernel's row, plus (e_front + e_back)/2 on the diagonal; the strips'
+  // rows as they are.
+  RefinedLu dielectricLu_;
+  RefinedLu airLu_;  // the strips' rows and columns
 };
 
 }  // namespace veltramond::solver

@@ -119,6 +119,7 @@ class Builder {
     double scale = 1.0;
     if (shape_.gap) scale = std::min(scale, *shape_.gap);
     if (outline.enclosure.coverY) scale = std::min(scale, *outline.enclosure.coverY - highest);
+    outline.scale = scale;
     const auto scaleAt = [&](PlanePoint p) {
       double at = scale;
       for (const Segment& s : outline.segments) {

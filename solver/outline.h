@@ -42,6 +42,9 @@ struct Outline {
   std::vector<Segment> segments;
   Enclosure enclosure;
   double cutOffX = 0;  // where the infinite interfaces end, on either side
+  // The substrate height, the gap or the cover's clearance over the highest
+  // surface, whichever is least.
+  double scale = 1.0;
 };
 
 // Interfaces between media of the same permittivity and no loss carry no

@@ -8,6 +8,7 @@ namespace veltramond::solver {
 namespace {
 
 constexpr double pi = std::numbers::pi;
+constexpr double inverseTwoPi = 0.5 * std::numbers::inv_pi;
 
 // A panel seen from closer than this many of its lengths is integrated in
 // closed form; farther ones by Gauss-Legendre rules of fewer points the
@@ -28,16 +29,25 @@ constexpr GaussRule gauss4{
     {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526},
     {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538}};
 
-// The rule for a panel whose middle lies `squared` squared lengths away.
-const GaussRule& ruleFor(double squared) {
-  if (squared >= 30.0 * 30.0) return gauss1;
-  if (squared >= 8.0 * 8.0) return gauss2;
-  return gauss4;
+// How far a point lies from a panel's middle, against the panel's length
+// (both squared; compared without dividing).
+struct Separation {
+  double squared;
+  double lengthSquared;
+
+  bool near() const { return squared < nearLengths * nearLengths * lengthSquared; }
+};
+
+Separation separation(PlanePoint at, PlanePoint middle, double length) {
+  const PlanePoint d = at - middle;
+  return {dot(d, d), length * length};
 }
 
-double squaredLengthsAway(PlanePoint at, PlanePoint middle, double length) {
-  const PlanePoint d = at - middle;
-  return dot(d, d) / (length * length);
+// The rule for a panel seen from that far.
+const GaussRule& ruleFor(const Separation& s) {
+  if (s.squared >= 30.0 * 30.0 * s.lengthSquared) return gauss1;
+  if (s.squared >= 8.0 * 8.0 * s.lengthSquared) return gauss2;
+  return gauss4;
 }
 
 // Sums f(s) ds over the segment from a to b by the rule.
@@ -104,21 +114,6 @@ PlanePoint logIntegralGradient(PlanePoint p, PlanePoint a, PlanePoint b) {
   return logRatio * s.tangent + s.angle * s.normal;
 }
 
-// The same, in closed form near the segment and by quadrature farther.
-double logTerm(PlanePoint p, PlanePoint a, PlanePoint b, double length) {
-  const double away = squaredLengthsAway(p, 0.5 * (a + b), length);
-  if (away < nearLengths * nearLengths) return logIntegral(p, a, b);
-  return integrate<double>(ruleFor(away), a, b, length,
-                           [p](PlanePoint s) { return halfLogSquare(dot(p - s, p - s)); });
-}
-
-PlanePoint logGradientTerm(PlanePoint p, PlanePoint a, PlanePoint b, double length) {
-  const double away = squaredLengthsAway(p, 0.5 * (a + b), length);
-  if (away < nearLengths * nearLengths) return logIntegralGradient(p, a, b);
-  return integrate<PlanePoint>(ruleFor(away), a, b, length,
-                               [p](PlanePoint s) { return inverseDistance(p, s); });
-}
-
 PlanePoint groundImage(PlanePoint s) {
   return {s.x, -s.y};
 }
@@ -179,92 +174,101 @@ PlanePoint platesGradient(PlanePoint p, PlanePoint s, double d) {
           k * (t.sin2BetaPlus / t.a - t.sin2BetaMinus / t.b)};
 }
 
-// The plates' potential less its three nearest line charges (the source,
-// its image in the ground and its image in the cover): smooth on the
-// scale of the plate spacing.
-double platesRemainder(PlanePoint p, PlanePoint s, double d) {
-  return platesPotential(p, s, d) + halfLogSquare(dot(p - s, p - s)) -
-         halfLogSquare(dot(p - groundImage(s), p - groundImage(s))) -
-         halfLogSquare(dot(p - coverImage(s, d), p - coverImage(s, d)));
+// The separation from the point of the nearest of the panel and its
+// images in the ground and in the cover.
+Separation nearestImage(const Panel& source, PlanePoint at, double coverY) {
+  const auto squaredTo = [at](PlanePoint middle) { return dot(at - middle, at - middle); };
+  const double nearest =
+      std::fmin(squaredTo(source.middle), std::fmin(squaredTo(groundImage(source.middle)),
+                                                    squaredTo(coverImage(source.middle, coverY))));
+  return {nearest, source.length * source.length};
 }
 
-PlanePoint platesRemainderGradient(PlanePoint p, PlanePoint s, double d) {
-  return platesGradient(p, s, d) + inverseDistance(p, s) - inverseDistance(p, groundImage(s)) -
-         inverseDistance(p, coverImage(s, d));
-}
+// The two integrands over a panel: ln|p - s| for the potential and its
+// gradient with respect to p for the field, each with its closed form over a
+// segment, its value at a point, the difference of the values at a ground
+// image g and at s (for the potential with one logarithm), and the plates'
+// potential and its gradient.
+struct LogDistance {
+  using Value = double;
+  static double closed(PlanePoint p, PlanePoint a, PlanePoint b) { return logIntegral(p, a, b); }
+  static double at(PlanePoint p, PlanePoint s) { return halfLogSquare(dot(p - s, p - s)); }
+  static double imageLessSource(PlanePoint p, PlanePoint s, PlanePoint g) {
+    return 0.5 * std::log(dot(p - g, p - g) / dot(p - s, p - s));
+  }
+  static double plates(PlanePoint p, PlanePoint s, double d) { return platesPotential(p, s, d); }
+};
 
-// The squared distance, in panel lengths, from the point to the nearest
-// of the panel and its images in the ground and in the cover.
-double nearestImageAway(const Panel& source, PlanePoint at, double coverY) {
-  const double direct = squaredLengthsAway(at, source.middle, source.length);
-  const double ground = squaredLengthsAway(at, groundImage(source.middle), source.length);
-  const double cover = squaredLengthsAway(at, coverImage(source.middle, coverY), source.length);
-  return std::fmin(direct, std::fmin(ground, cover));
+struct LogDistanceGradient {
+  using Value = PlanePoint;
+  static PlanePoint closed(PlanePoint p, PlanePoint a, PlanePoint b) {
+    return logIntegralGradient(p, a, b);
+  }
+  static PlanePoint at(PlanePoint p, PlanePoint s) { return inverseDistance(p, s); }
+  static PlanePoint imageLessSource(PlanePoint p, PlanePoint s, PlanePoint g) {
+    return inverseDistance(p, g) - inverseDistance(p, s);
+  }
+  static PlanePoint plates(PlanePoint p, PlanePoint s, double d) { return platesGradient(p, s, d); }
+};
+
+// 2 pi times the potential of the panel's unit charge density at the point
+// (Integrand LogDistance), or minus 2 pi times its field
+// (LogDistanceGradient): the same walk for both. Far from the panel and its
+// images, one Gauss rule over the whole Green's function; nearer, the
+// singular line charges (the panel, its images in the ground and in the
+// cover) each in closed form when near, and under a cover the plates'
+// smooth remainder by a fixed rule.
+template <typename Integrand>
+typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const Panel& source,
+                                            PlanePoint at) {
+  using Value = typename Integrand::Value;
+  const PlanePoint a = source.start;
+  const PlanePoint b = source.end;
+  const double length = source.length;
+  const auto ruleOver = [&](const GaussRule& rule, PlanePoint from, PlanePoint to, auto f) {
+    return integrate<Value>(rule, from, to, length, f);
+  };
+  // One line charge, in closed form near it and by a rule farther.
+  const auto term = [&](PlanePoint from, PlanePoint to) {
+    const Separation away = separation(at, 0.5 * (from + to), length);
+    if (away.near()) return Integrand::closed(at, from, to);
+    return ruleOver(ruleFor(away), from, to, [at](PlanePoint s) { return Integrand::at(at, s); });
+  };
+  if (!enclosure.coverY) {
+    // The image is never nearer than the panel: far from the panel, one
+    // rule takes both.
+    const Separation away = separation(at, source.middle, length);
+    if (!away.near()) {
+      return ruleOver(ruleFor(away), a, b, [at](PlanePoint s) {
+        return Integrand::imageLessSource(at, s, groundImage(s));
+      });
+    }
+    return term(groundImage(a), groundImage(b)) - Integrand::closed(at, a, b);
+  }
+  const double d = *enclosure.coverY;
+  if (const Separation away = nearestImage(source, at, d); !away.near()) {
+    return ruleOver(ruleFor(away), a, b,
+                    [at, d](PlanePoint s) { return Integrand::plates(at, s, d); });
+  }
+  const Value images =
+      term(groundImage(a), groundImage(b)) + term(coverImage(a, d), coverImage(b, d)) - term(a, b);
+  // The plates' potential less its three nearest line charges: smooth on
+  // the scale of the plate spacing.
+  const Value remainder = ruleOver(gauss4, a, b, [at, d](PlanePoint s) {
+    return Integrand::plates(at, s, d) + Integrand::at(at, s) - Integrand::at(at, groundImage(s)) -
+           Integrand::at(at, coverImage(s, d));
+  });
+  return images + remainder;
 }
 
 }  // namespace
 
 double panelPotential(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
-  const PlanePoint a = source.start;
-  const PlanePoint b = source.end;
-  const double length = source.length;
-  if (!enclosure.coverY) {
-    // The image is never nearer than the panel: far from the panel, one
-    // rule takes both.
-    const double away = squaredLengthsAway(at, source.middle, length);
-    if (away >= nearLengths * nearLengths) {
-      return integrate<double>(ruleFor(away), a, b, length,
-                               [at](PlanePoint s) {
-                                 const PlanePoint d = at - s;
-                                 const PlanePoint g = at - groundImage(s);
-                                 return std::log(dot(g, g) / dot(d, d));
-                               }) /
-             (4.0 * pi);
-    }
-    return (logTerm(at, groundImage(a), groundImage(b), length) - logIntegral(at, a, b)) /
-           (2.0 * pi);
-  }
-  const double d = *enclosure.coverY;
-  if (const double away = nearestImageAway(source, at, d); away >= nearLengths * nearLengths) {
-    return integrate<double>(ruleFor(away), a, b, length,
-                             [at, d](PlanePoint s) { return platesPotential(at, s, d); }) /
-           (2.0 * pi);
-  }
-  const double images = logTerm(at, groundImage(a), groundImage(b), length) +
-                        logTerm(at, coverImage(a, d), coverImage(b, d), length) -
-                        logTerm(at, a, b, length);
-  const double remainder = integrate<double>(
-      gauss4, a, b, length, [at, d](PlanePoint s) { return platesRemainder(at, s, d); });
-  return (images + remainder) / (2.0 * pi);
+  return inverseTwoPi * enclosureIntegral<LogDistance>(enclosure, source, at);
 }
 
 PlanePoint panelField(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
-  const PlanePoint a = source.start;
-  const PlanePoint b = source.end;
-  const double length = source.length;
-  if (!enclosure.coverY) {
-    const double away = squaredLengthsAway(at, source.middle, length);
-    if (away >= nearLengths * nearLengths) {
-      return (1.0 / (2.0 * pi)) *
-             integrate<PlanePoint>(ruleFor(away), a, b, length, [at](PlanePoint s) {
-               return inverseDistance(at, s) - inverseDistance(at, groundImage(s));
-             });
-    }
-    return (1.0 / (2.0 * pi)) * (logIntegralGradient(at, a, b) -
-                                 logGradientTerm(at, groundImage(a), groundImage(b), length));
-  }
-  const double d = *enclosure.coverY;
-  if (const double away = nearestImageAway(source, at, d); away >= nearLengths * nearLengths) {
-    return (-1.0 / (2.0 * pi)) *
-           integrate<PlanePoint>(ruleFor(away), a, b, length,
-                                 [at, d](PlanePoint s) { return platesGradient(at, s, d); });
-  }
-  const PlanePoint images = logGradientTerm(at, a, b, length) -
-                            logGradientTerm(at, groundImage(a), groundImage(b), length) -
-                            logGradientTerm(at, coverImage(a, d), coverImage(b, d), length);
-  const PlanePoint remainder = integrate<PlanePoint>(
-      gauss4, a, b, length, [at, d](PlanePoint s) { return platesRemainderGradient(at, s, d); });
-  return (1.0 / (2.0 * pi)) * (images - remainder);
+  return -inverseTwoPi * enclosureIntegral<LogDistanceGradient>(enclosure, source, at);
 }
 
 }  // namespace veltramond::solver

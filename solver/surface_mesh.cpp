@@ -14,21 +14,22 @@ namespace {
 // distance from that end, on the strips and, slower, on the interfaces
 // (whose bound charge next to a strip's base corner is what limits the
 // accuracy of a thick strip on a substrate); and the largest panel on a
-// finite segment, in substrate heights. Each level halves the growth and
-// the largest size and quarters the first sizes, which about doubles the
-// panels and cuts the error three- to fivefold.
+// finite segment, in substrate heights and in the section's length scale,
+// whichever is less (the field varies on that scale: across a fine-pitch
+// pair's gap, under a low cover). Each level halves the growth and the
+// largest size and quarters the first sizes, which about doubles the panels
+// and cuts the error three- to fivefold.
 constexpr double firstAtEdge0 = 0.001;
 constexpr double firstAtBend0 = 0.2;
 constexpr double stripGrowth0 = 1.4;
 constexpr double interfaceGrowth0 = 0.84;
 constexpr double largestSize0 = 0.5;
+constexpr double largestInScales0 = 1.0;
 
 }  // namespace
 
 SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, int stripCount) {
   const double halving = std::ldexp(1.0, -level);
-  const Grading onStrips{stripGrowth0 * halving, largestSize0 * halving};
-  const Grading onInterfaces{interfaceGrowth0 * halving, largestSize0 * halving};
   const auto end = [&](SegmentEnd kind, double scale) {
     const double first = kind == SegmentEnd::edge ? firstAtEdge0 : firstAtBend0;
     return NodeEnd{kind, first * scale * halving * halving};
@@ -38,10 +39,11 @@ SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, in
   for (const Segment& segment : outline.segments) {
     if (segment.start.x + segment.end.x <= 0.0) continue;  // the other half
     const PlanePoint span = segment.end - segment.start;
-    const std::vector<double> nodes =
-        gradedNodes(norm(span), end(segment.startEnd, segment.startScale),
-                    end(segment.endEnd, segment.endScale),
-                    segment.kind == SurfaceKind::interface ? onInterfaces : onStrips);
+    const double largest = std::min(largestSize0, largestInScales0 * outline.scale);
+    const double growth0 = segment.kind == SurfaceKind::interface ? interfaceGrowth0 : stripGrowth0;
+    const std::vector<double> nodes = gradedNodes(
+        norm(span), end(segment.startEnd, segment.startScale),
+        end(segment.endEnd, segment.endScale), Grading{growth0 * halving, largest * halving});
     const PlanePoint unit = (1.0 / norm(span)) * span;
     for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
       panels.push_back(
