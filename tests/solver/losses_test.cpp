@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Strips, WheelerRule,
                                          Strip{1.0, 0.01, 0.5, 0.1}, Strip{1.0, 0.01, 5.0, 0.02}));
 
 // The reports' conductor loss keeps its formula; the page states how far it
-// lies above the field solution on the two 50 ohm lines: 1.85 and 2.15 times.
+// lies above the field solution on the two 50 ohm lines: 1.84 and 2.15 times.
 TEST(ReportsConductorLoss, LiesNearlyTwiceAboveTheFieldSolution) {
   for (const Strip& strip : {Strip{4.4, 0.0625, 1.885, 0.0224}, Strip{9.8, 0.025, 0.9419, 0.028}}) {
     SCOPED_TRACE(::testing::Message() << "Er " << strip.er);
@@ -147,7 +147,7 @@ TEST(ReportsConductorLoss, LiesNearlyTwiceAboveTheFieldSolution) {
   }
 }
 
-// R W / Rs of a strip on a thin substrate: 1.21 at W/H 2, 1.56 at 10, 1.83
+// R W / Rs of a strip on a thin substrate: 1.22 at W/H 2, 1.56 at 10, 1.83
 // at 50, rising towards the limit 2.
 TEST(WideStripLimit, ResistanceRisesTowardsTwiceRsOverW) {
   double previous = 0.0;
