@@ -25,6 +25,7 @@ share/doc/veltramond/accuracy-fullwave.png  docs/accuracy-fullwave.png
 share/doc/veltramond/accuracy-pairs.png   docs/accuracy-pairs.png
 share/doc/veltramond/accuracy-pairs-fullwave.png  docs/accuracy-pairs-fullwave.png
 share/doc/veltramond/field-solver-atlc.png  docs/field-solver-atlc.png
+share/doc/veltramond/field-solver-built.png  docs/field-solver-built.png
 share/doc/veltramond/field-solver-exact.png  docs/field-solver-exact.png
 share/doc/veltramond/field-solver-frequency.png  docs/field-solver-frequency.png
 share/doc/veltramond/field-solver-map.png  docs/field-solver-map.png
