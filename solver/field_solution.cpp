@@ -21,6 +21,10 @@ using solver::Medium;
 using solver::Mirror;
 using solver::MomentSystem;
 
+// The coarsest level a solve may start from when its first refinement
+// would exceed the panel bound: every panel 2^8 times its level-0 size.
+constexpr int lowestFirstLevel = -8;
+
 // One mode as the meshes of a level solve it: the system, the strips'
 // potentials, the strip whose charge is measured, how many times the mesh's
 // charge on it the line's is (2 for a single strip's half), and the divisor
@@ -154,11 +158,21 @@ FieldOutcome solveField(const CrossSection& section, double frequencyGhz,
         options.useSymmetry ? solver::MeshExtent::halfSection : solver::MeshExtent::wholeSection,
         shape.stripCount());
   };
+  const auto fits = [&](const solver::SurfaceMesh& mesh) {
+    return static_cast<int>(mesh.panels.size()) <= options.maxPanels;
+  };
+  // The panel bound holds from the first solve on: a section whose first
+  // refinement would exceed it (a strip a hundred gaps wide, say, whose
+  // panels the gap caps) starts from coarser levels, each doubling every
+  // panel, and its estimate says how far that leaves it.
+  int firstLevel = 0;
+  while (firstLevel > lowestFirstLevel && !fits(meshAt(firstLevel + 1))) --firstLevel;
   FieldSolution out;
   // Only the last level's matrices are kept; of the one before, its
   // impedances.
-  std::vector<double> coarser = impedances(solveLevel(shape, meshAt(0), options.useSymmetry));
-  LevelSolution current = solveLevel(shape, meshAt(1), options.useSymmetry);
+  std::vector<double> coarser =
+      impedances(solveLevel(shape, meshAt(firstLevel), options.useSymmetry));
+  LevelSolution current = solveLevel(shape, meshAt(firstLevel + 1), options.useSymmetry);
   out.refinements = 1;
   std::vector<double> changes = changesPct(coarser, current);
   for (;;) {
@@ -167,8 +181,8 @@ FieldOutcome solveField(const CrossSection& section, double frequencyGhz,
       break;
     }
     if (out.refinements >= options.maxRefinements) break;
-    solver::SurfaceMesh finer = meshAt(out.refinements + 1);
-    if (static_cast<int>(finer.panels.size()) > options.maxPanels) break;
+    solver::SurfaceMesh finer = meshAt(firstLevel + out.refinements + 1);
+    if (!fits(finer)) break;
     coarser = impedances(current);
     current = LevelSolution{};
     current = solveLevel(shape, std::move(finer), options.useSymmetry);

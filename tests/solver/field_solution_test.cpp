@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -145,6 +146,23 @@ TEST(FieldCover, ChangesAThickStripsImpedanceAndVanishesFarAway) {
   EXPECT_LT(near.impedanceOhm, 0.9 * open.impedanceOhm);
   s.coverHeightInch = 2000.0f * mil;
   expectSameLine(*solved(s).single, open);
+}
+
+// Panels capped by a small length (a narrow gap, a low cover) over strips a
+// hundred heights wide: every level solved, the first ones too, stays
+// within the panel bound, and the solve still converges.
+TEST(FieldBounds, WideStripsUnderASmallLengthScaleStayWithinThePanelBound) {
+  CrossSection pair = thickLine();
+  pair.strips = {400.0f * mil, 400.0f * mil, 1.4f * mil, 0.5f * mil};
+  CrossSection covered = thickLine();
+  covered.strips = {400.0f * mil, 400.0f * mil, 1.4f * mil, std::nullopt};
+  covered.coverHeightInch = 1.6f * mil;
+  for (const CrossSection& s : {pair, covered}) {
+    const FieldSolverOptions options;
+    const FieldSolution solution = solved(s, options);
+    EXPECT_LE(solution.panels, options.maxPanels);
+    EXPECT_TRUE(solution.converged);
+  }
 }
 
 struct Refusal {
