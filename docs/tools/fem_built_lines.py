@@ -205,8 +205,9 @@ def cohn(k):
     return ETA0 / 4.0 * elliptic_k(math.sqrt(1.0 - k * k)) / elliptic_k(k)
 
 
-def check():
-    """Strips without thickness midway between plates 2 H apart, in air."""
+def check(solve_mode=solve):
+    """Strips without thickness midway between plates 2 H apart, in air, solved by
+    solve_mode(line, mode, cover) (this file's, or another method's with the same call)."""
     for w, s in ((1.0, None), (0.2, None), (1.0, 0.5), (0.5, 0.1)):
         line = (1.0, w, 0.0, s, 0.0, 0.0, 1.0)
         if s is None:
@@ -215,7 +216,7 @@ def check():
             ka, kb = math.tanh(math.pi * w / 4.0), math.tanh(math.pi * (w + s) / 4.0)
             exact = {"even": cohn(ka * kb), "odd": cohn(ka / kb)}
         for mode, z_exact in exact.items():
-            z, _, uz, _ = solve(line, mode, 1.0)
+            z, _, uz, _ = solve_mode(line, mode, 1.0)
             print(f"W/H {w:g} S/H {s}: {mode} {z:.4f} ohm +- {uz:.3f} %, exact {z_exact:.4f}, "
                   f"{100 * (z / z_exact - 1):+.4f} %", flush=True)
 
