@@ -372,7 +372,7 @@ WIDE_THICKNESSES = (0.02, 0.1)
 def wheeler_by_solver(build_dir, row, refinements=3):
     """R (ohm/inch) by Wheeler's rule on the solver's own air line: every metal
     surface recedes by dn (H + 2 dn, T - 2 dn, both widths - 2 dn); R = (Rs/eta0) dZair/dn."""
-    d = 1e-4 * row["t_over_h"]
+    d = 1e-3 * row["t_over_h"]
     air = dict(row, er=1.0)
     h = 1.0 + 2.0 * d
     moved = dict(air, h_inch=row["h_inch"] * h, w_over_h=(row["w_over_h"] - 2 * d) / h,
