@@ -14,11 +14,11 @@
 
 #include "models/data/csv_records.h"
 #include "solver/field_solution.h"
+#include "solver/reference_band.h"
 
 namespace veltramond {
 namespace {
 
-constexpr double marginPct = 0.3;
 constexpr float heightInch = 0.01f;
 
 // One solved value of a reference and its stated uncertainty.
@@ -30,7 +30,7 @@ struct Reference {
 
 void expectAgreement(double solved, const Reference& ref) {
   const double offPct = 100.0 * (solved / ref.value - 1.0);
-  EXPECT_LE(std::abs(offPct), ref.uncertaintyPct + marginPct)
+  EXPECT_LE(std::abs(offPct), ref.uncertaintyPct + referenceMarginPct)
       << ref.name << ": solver " << solved << ", atlc " << ref.value << " ± " << ref.uncertaintyPct
       << " %";
 }

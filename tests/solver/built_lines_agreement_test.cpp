@@ -21,11 +21,11 @@
 
 #include "models/data/csv_records.h"
 #include "solver/field_solution.h"
+#include "solver/reference_band.h"
 
 namespace veltramond {
 namespace {
 
-constexpr double atlcMarginPct = 0.3;
 constexpr double finiteElementMarginPct = 0.1;
 constexpr float inchPerMil = 0.001f;
 
@@ -129,7 +129,7 @@ TEST(BuiltLinesAgreement, BareLinesWithinAtlcUncertaintyAndMargin) {
   for (const BuiltLine& line : lines) {
     if (line.section.mask) continue;
     ++bare;
-    expectWithin(solved.mode(line), line, atlcMarginPct);
+    expectWithin(solved.mode(line), line, referenceMarginPct);
   }
   EXPECT_EQ(bare, 23);  // thick, trapezoidal and covered strips, and the bare pairs
 }
