@@ -1,5 +1,6 @@
 #include "solver/panel_influence.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -207,11 +208,26 @@ PlateTerms plateTerms(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, 
   return t;
 }
 
+// ln(1 + r). Below this |r| (a source more than about 1.5 plate spacings
+// sideways, where most sources of a covered line lie) by its series to
+// r^10, whose remainder (under r^11/11) is below 1e-21 of the sum: the same
+// to rounding, at a fraction of std::log1p's time.
+constexpr double seriesBelow = 1e-2;
+
+double logOnePlus(double r) {
+  if (std::abs(r) >= seriesBelow) return std::log1p(r);
+  constexpr std::array<double, 10> inverses{1.0,       1.0 / 2.0, 1.0 / 3.0, 1.0 / 4.0, 1.0 / 5.0,
+                                            1.0 / 6.0, 1.0 / 7.0, 1.0 / 8.0, 1.0 / 9.0, 1.0 / 10.0};
+  double sum = 0.0;
+  for (auto n = inverses.rbegin(); n != inverses.rend(); ++n) sum = *n - r * sum;
+  return r * sum;
+}
+
 // (1/2) ln(A/B) and its gradient with respect to p.
 double platesPotential(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, double d) {
   if (std::abs(p.at.x - s.x) > platesNegligibleBeyond * d) return 0.0;
   const PlateTerms t = plateTerms(p, s, atS, d);
-  return 0.5 * std::log1p((t.a - t.b) / t.b);
+  return 0.5 * logOnePlus((t.a - t.b) / t.b);
 }
 
 PlanePoint platesGradient(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, double d) {
@@ -227,8 +243,8 @@ PlanePoint platesGradient(const FieldPoint& p, PlanePoint s, const CoverPhase& a
 Separation nearestImage(const Panel& source, PlanePoint at, double coverY) {
   const auto squaredTo = [at](PlanePoint middle) { return dot(at - middle, at - middle); };
   const double nearest =
-      std::fmin(squaredTo(source.middle), std::fmin(squaredTo(groundImage(source.middle)),
-                                                    squaredTo(coverImage(source.middle, coverY))));
+      std::min(squaredTo(source.middle), std::min(squaredTo(groundImage(source.middle)),
+                                                  squaredTo(coverImage(source.middle, coverY))));
   return {nearest, source.length * source.length};
 }
 
