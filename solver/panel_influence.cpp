@@ -208,14 +208,15 @@ PlateTerms plateTerms(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, 
   return t;
 }
 
-// ln(1 + r). Below this |r| (a source more than about 1.5 plate spacings
-// sideways, where most sources of a covered line lie) by its series to
-// r^10, whose remainder (under r^11/11) is below 1e-21 of the sum: the same
-// to rounding, at a fraction of std::log1p's time.
+// ln(1 + r), r >= 0 up to rounding, at a fraction of std::log1p's time.
+// Below this r (a source more than about 1.5 plate spacings sideways, where
+// most sources of a covered line lie) by its series to r^10, whose
+// remainder (under r^11/11) is below 1e-21 of the sum; above it as the
+// logarithm of 1 + r, whose rounding then costs at most 1e-14 of the value.
 constexpr double seriesBelow = 1e-2;
 
 double logOnePlus(double r) {
-  if (std::abs(r) >= seriesBelow) return std::log1p(r);
+  if (std::abs(r) >= seriesBelow) return std::log(1.0 + r);
   constexpr std::array<double, 10> inverses{1.0,       1.0 / 2.0, 1.0 / 3.0, 1.0 / 4.0, 1.0 / 5.0,
                                             1.0 / 6.0, 1.0 / 7.0, 1.0 / 8.0, 1.0 / 9.0, 1.0 / 10.0};
   double sum = 0.0;
