@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Times veltramond-batch --solver field on coated lines and a bare pair: a
-# single strip and three pairs analysed (40 rows each, one core), a width
-# synthesis (10 rows), the peak memory, and --jobs 2 against --jobs 1 on the
-# coated pairs, alternating, RUNS times each (median). Prints one line per
-# measurement. With OTHER_BINARY, every row count runs on both binaries
-# alternately and the line adds the other's CPU time and the ratio of the
-# medians (other over this one).
+# Times veltramond-batch --solver field on coated lines, a bare pair and
+# covered lines: two single strips and four pairs analysed (40 rows each,
+# one core), a width synthesis (10 rows), the peak memory, and --jobs 2
+# against --jobs 1 on the coated pairs, alternating, RUNS times each
+# (median). Prints one line per measurement. With OTHER_BINARY, every row
+# count runs on both binaries alternately and the line adds the other's CPU
+# time and the ratio of the medians (other over this one).
 #   bash bench/field_batch_run.sh [BATCH_BINARY] [RUNS] [OTHER_BINARY]
 set -euo pipefail
 batch=${1:-build/batch/veltramond-batch}
@@ -26,6 +26,9 @@ rows er,h1,t,f,tand,w,s,mask_t,mask_t_strip 4.4,4,1.4,1,0.02,6.4,5,$coat 40 >"$w
 rows er,h1,t,f,tand,w,s,mask_t,mask_t_strip 4.2,4,1.4,1,0.02,5,1,$coat 40 >"$work/finepitch.csv"
 rows er,h1,t,f,tand,w,s 4.2,4,1.4,1,0.02,6,2.6 40 >"$work/barepair.csv"
 rows er,h1,t,f,tand,z,mask_t,mask_t_strip 4.4,4,1.4,1,0.02,50,$coat 10 >"$work/width.csv"
+# under a cover: a bare strip 2 mil below it, a trapezoidal pair 4 mil
+rows er,h1,h2,t,f,tand,w 4.2,4,6,1.4,1,0.02,7 40 >"$work/coveredsingle.csv"
+rows er,h1,h2,t,f,tand,w,w_top,s 4.2,4,8,1.4,1,0.02,6,4.6,2.6 40 >"$work/coveredpair.csv"
 
 # wall seconds of one run of binary $1; its CPU seconds (user and system)
 # into $work/cpu
@@ -38,7 +41,7 @@ timed() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 perRow() { echo "1000 * $1 / $2" | bc -l; }
 
-for what in single:40 pair:40 finepitch:40 barepair:40 width:10; do
+for what in single:40 pair:40 finepitch:40 barepair:40 width:10 coveredsingle:40 coveredpair:40; do
   name=${what%%:*} count=${what##*:}
   : >"$work/walls" && : >"$work/cpus" && : >"$work/othercpus"
   for ((r = 0; r < runs; ++r)); do

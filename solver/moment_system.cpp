@@ -1,6 +1,7 @@
 #include "solver/moment_system.h"
 
 #include <utility>
+#include <vector>
 
 #include "solver/panel_influence.h"
 
@@ -77,15 +78,18 @@ std::shared_ptr<const MeshInfluence> meshInfluence(SurfaceMesh mesh,
     out->kernels.push_back({mirror, Eigen::MatrixXd(n, n), Eigen::MatrixXd(thin, n)});
     images = images || mirror != Mirror::none;
   }
-  const auto normalField = [&m](const Panel& source, int i) {
-    const Panel& target = m.panels[i];
-    return dot(target.normal, panelField(m.enclosure, source, target.middle));
+  std::vector<FieldPoint> middles;
+  middles.reserve(static_cast<std::size_t>(n));
+  for (const Panel& p : m.panels) middles.push_back(fieldPoint(m.enclosure, p.middle));
+  const auto normalField = [&](const SourcePanel& source, int i) {
+    const auto target = static_cast<std::size_t>(i);
+    return dot(m.panels[target].normal, panelField(m.enclosure, source, middles[target]));
   };
   // A column: the potential at the strips' panels (the first rows), the
   // normal field at the interfaces'.
-  const auto column = [&](const Panel& source, Eigen::VectorXd& into) {
+  const auto column = [&](const SourcePanel& source, Eigen::VectorXd& into) {
     for (int i = 0; i < m.conductorPanels; ++i) {
-      into(i) = panelPotential(m.enclosure, source, m.panels[i].middle);
+      into(i) = panelPotential(m.enclosure, source, middles[static_cast<std::size_t>(i)]);
     }
     for (int i = m.conductorPanels; i < n; ++i) into(i) = normalField(source, i);
   };
@@ -95,8 +99,8 @@ std::shared_ptr<const MeshInfluence> meshInfluence(SurfaceMesh mesh,
   Eigen::VectorXd thinDirect(thin);
   Eigen::VectorXd thinMirrored = Eigen::VectorXd::Zero(thin);
   for (int j = 0; j < n; ++j) {
-    const Panel& source = m.panels[j];
-    const Panel image = mirroredPanel(source);
+    const SourcePanel source = sourcePanel(m.enclosure, m.panels[j]);
+    const SourcePanel image = sourcePanel(m.enclosure, mirroredPanel(m.panels[j]));
     column(source, direct);
     if (images) column(image, mirrored);
     for (Eigen::Index r = 0; r < thin; ++r) {

@@ -1,5 +1,6 @@
 #include "solver/panel_influence.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -18,14 +19,16 @@ constexpr double nearLengths = 2.0;
 
 struct GaussRule {
   int points;
+  int first;                    // the index of its first node among a source panel's nodes
   std::array<double, 4> nodes;  // on [-1, 1]
   std::array<double, 4> weights;
 };
 
-constexpr GaussRule gauss1{1, {0.0}, {2.0}};
-constexpr GaussRule gauss2{2, {-0.5773502691896258, 0.5773502691896258}, {1.0, 1.0}};
+constexpr GaussRule gauss1{1, 0, {0.0}, {2.0}};
+constexpr GaussRule gauss2{2, 1, {-0.5773502691896258, 0.5773502691896258}, {1.0, 1.0}};
 constexpr GaussRule gauss4{
     4,
+    3,
     {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526},
     {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538}};
 
@@ -50,13 +53,30 @@ const GaussRule& ruleFor(const Separation& s) {
   return gauss4;
 }
 
+// The rule's k-th node on the segment from a to b.
+PlanePoint ruleNode(const GaussRule& rule, int k, PlanePoint a, PlanePoint b) {
+  const double t = 0.5 * (1.0 + rule.nodes[k]);
+  return a + t * (b - a);
+}
+
 // Sums f(s) ds over the segment from a to b by the rule.
 template <typename Value, typename F>
 Value integrate(const GaussRule& rule, PlanePoint a, PlanePoint b, double length, F f) {
   Value sum{};
   for (int k = 0; k < rule.points; ++k) {
-    const double t = 0.5 * (1.0 + rule.nodes[k]);
-    sum = sum + (0.5 * length * rule.weights[k]) * f(a + t * (b - a));
+    sum = sum + (0.5 * length * rule.weights[k]) * f(ruleNode(rule, k, a, b));
+  }
+  return sum;
+}
+
+// The same over a source panel, at its stored nodes: f(s, phase of s).
+template <typename Value, typename F>
+Value integrate(const GaussRule& rule, const SourcePanel& source, F f) {
+  Value sum{};
+  for (int k = 0; k < rule.points; ++k) {
+    const auto node = static_cast<std::size_t>(rule.first + k);
+    sum = sum + (0.5 * source.panel.length * rule.weights[k]) *
+                    f(source.nodes[node], source.phases[node]);
   }
   return sum;
 }
@@ -129,6 +149,27 @@ PlanePoint coverImage(PlanePoint s, double coverY) {
 // sideways both vanish to rounding.
 constexpr double platesNegligibleBeyond = 24.0;
 
+// exp(k(x - xs)) is formed as exp(kx) exp(-k xs) while both |kx| stay
+// below this (the product then far from overflow); directly beyond.
+constexpr double phaseProductsBelow = 300.0;
+
+double coverWaveNumber(double d) {
+  return pi / (2.0 * d);
+}
+
+CoverPhase coverPhase(PlanePoint q, double d) {
+  const double k = coverWaveNumber(d);
+  CoverPhase out;
+  out.kx = k * q.x;
+  out.sinKy = std::sin(k * q.y);
+  out.cosKy = std::cos(k * q.y);
+  if (std::abs(out.kx) < phaseProductsBelow) {
+    out.expKx = std::exp(out.kx);
+    out.expMinusKx = std::exp(-out.kx);
+  }
+  return out;
+}
+
 struct PlateTerms {
   double a;
   double b;
@@ -137,15 +178,23 @@ struct PlateTerms {
   double sin2BetaMinus;  // sin(2 beta-), beta- = pi (y - ys)/2D
 };
 
-PlateTerms plateTerms(PlanePoint p, PlanePoint s, double d) {
-  const double k = pi / (2.0 * d);
-  const double e = std::exp(k * (p.x - s.x));
-  const double sinhAlpha = 0.5 * (e - 1.0 / e);
-  const double coshAlpha = 0.5 * (e + 1.0 / e);
-  const double sinP = std::sin(k * p.y);
-  const double cosP = std::cos(k * p.y);
-  const double sinS = std::sin(k * s.y);
-  const double cosS = std::cos(k * s.y);
+PlateTerms plateTerms(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, double d) {
+  const CoverPhase& atP = p.phase;
+  double e = 0.0;
+  double inverseE = 0.0;
+  if (std::abs(atP.kx) < phaseProductsBelow && std::abs(atS.kx) < phaseProductsBelow) {
+    e = atP.expKx * atS.expMinusKx;
+    inverseE = atP.expMinusKx * atS.expKx;
+  } else {
+    e = std::exp(coverWaveNumber(d) * (p.at.x - s.x));
+    inverseE = 1.0 / e;
+  }
+  const double sinhAlpha = 0.5 * (e - inverseE);
+  const double coshAlpha = 0.5 * (e + inverseE);
+  const double sinP = atP.sinKy;
+  const double cosP = atP.cosKy;
+  const double sinS = atS.sinKy;
+  const double cosS = atS.cosKy;
   const double sinPlus = sinP * cosS + cosP * sinS;
   const double cosPlus = cosP * cosS - sinP * sinS;
   const double sinMinus = sinP * cosS - cosP * sinS;
@@ -159,16 +208,32 @@ PlateTerms plateTerms(PlanePoint p, PlanePoint s, double d) {
   return t;
 }
 
-// (1/2) ln(A/B) and its gradient with respect to p.
-double platesPotential(PlanePoint p, PlanePoint s, double d) {
-  if (std::abs(p.x - s.x) > platesNegligibleBeyond * d) return 0.0;
-  const PlateTerms t = plateTerms(p, s, d);
-  return 0.5 * std::log1p((t.a - t.b) / t.b);
+// ln(1 + r), r >= 0 up to rounding, at a fraction of std::log1p's time.
+// Below this r (a source more than about 1.5 plate spacings sideways, where
+// most sources of a covered line lie) by its series to r^10, whose
+// remainder (under r^11/11) is below 1e-21 of the sum; above it as the
+// logarithm of 1 + r, whose rounding then costs at most 1e-14 of the value.
+constexpr double seriesBelow = 1e-2;
+
+double logOnePlus(double r) {
+  if (std::abs(r) >= seriesBelow) return std::log(1.0 + r);
+  constexpr std::array<double, 10> inverses{1.0,       1.0 / 2.0, 1.0 / 3.0, 1.0 / 4.0, 1.0 / 5.0,
+                                            1.0 / 6.0, 1.0 / 7.0, 1.0 / 8.0, 1.0 / 9.0, 1.0 / 10.0};
+  double sum = 0.0;
+  for (auto n = inverses.rbegin(); n != inverses.rend(); ++n) sum = *n - r * sum;
+  return r * sum;
 }
 
-PlanePoint platesGradient(PlanePoint p, PlanePoint s, double d) {
-  if (std::abs(p.x - s.x) > platesNegligibleBeyond * d) return {};
-  const PlateTerms t = plateTerms(p, s, d);
+// (1/2) ln(A/B) and its gradient with respect to p.
+double platesPotential(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, double d) {
+  if (std::abs(p.at.x - s.x) > platesNegligibleBeyond * d) return 0.0;
+  const PlateTerms t = plateTerms(p, s, atS, d);
+  return 0.5 * logOnePlus((t.a - t.b) / t.b);
+}
+
+PlanePoint platesGradient(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, double d) {
+  if (std::abs(p.at.x - s.x) > platesNegligibleBeyond * d) return {};
+  const PlateTerms t = plateTerms(p, s, atS, d);
   const double k = pi / (4.0 * d);
   return {k * t.sinh2Alpha * (t.b - t.a) / (t.a * t.b),
           k * (t.sin2BetaPlus / t.a - t.sin2BetaMinus / t.b)};
@@ -179,8 +244,8 @@ PlanePoint platesGradient(PlanePoint p, PlanePoint s, double d) {
 Separation nearestImage(const Panel& source, PlanePoint at, double coverY) {
   const auto squaredTo = [at](PlanePoint middle) { return dot(at - middle, at - middle); };
   const double nearest =
-      std::fmin(squaredTo(source.middle), std::fmin(squaredTo(groundImage(source.middle)),
-                                                    squaredTo(coverImage(source.middle, coverY))));
+      std::min(squaredTo(source.middle), std::min(squaredTo(groundImage(source.middle)),
+                                                  squaredTo(coverImage(source.middle, coverY))));
   return {nearest, source.length * source.length};
 }
 
@@ -196,7 +261,9 @@ struct LogDistance {
   static double imageLessSource(PlanePoint p, PlanePoint s, PlanePoint g) {
     return 0.5 * std::log(dot(p - g, p - g) / dot(p - s, p - s));
   }
-  static double plates(PlanePoint p, PlanePoint s, double d) { return platesPotential(p, s, d); }
+  static double plates(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, double d) {
+    return platesPotential(p, s, atS, d);
+  }
 };
 
 struct LogDistanceGradient {
@@ -208,7 +275,9 @@ struct LogDistanceGradient {
   static PlanePoint imageLessSource(PlanePoint p, PlanePoint s, PlanePoint g) {
     return inverseDistance(p, g) - inverseDistance(p, s);
   }
-  static PlanePoint plates(PlanePoint p, PlanePoint s, double d) { return platesGradient(p, s, d); }
+  static PlanePoint plates(const FieldPoint& p, PlanePoint s, const CoverPhase& atS, double d) {
+    return platesGradient(p, s, atS, d);
+  }
 };
 
 // 2 pi times the potential of the panel's unit charge density at the point
@@ -219,9 +288,11 @@ struct LogDistanceGradient {
 // cover) each in closed form when near, and under a cover the plates'
 // smooth remainder by a fixed rule.
 template <typename Integrand>
-typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const Panel& source,
-                                            PlanePoint at) {
+typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const SourcePanel& prepared,
+                                            const FieldPoint& point) {
   using Value = typename Integrand::Value;
+  const Panel& source = prepared.panel;
+  const PlanePoint at = point.at;
   const PlanePoint a = source.start;
   const PlanePoint b = source.end;
   const double length = source.length;
@@ -239,7 +310,7 @@ typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const Pa
     // rule takes both.
     const Separation away = separation(at, source.middle, length);
     if (!away.near()) {
-      return ruleOver(ruleFor(away), a, b, [at](PlanePoint s) {
+      return integrate<Value>(ruleFor(away), prepared, [at](PlanePoint s, const CoverPhase&) {
         return Integrand::imageLessSource(at, s, groundImage(s));
       });
     }
@@ -247,27 +318,49 @@ typename Integrand::Value enclosureIntegral(const Enclosure& enclosure, const Pa
   }
   const double d = *enclosure.coverY;
   if (const Separation away = nearestImage(source, at, d); !away.near()) {
-    return ruleOver(ruleFor(away), a, b,
-                    [at, d](PlanePoint s) { return Integrand::plates(at, s, d); });
+    return integrate<Value>(ruleFor(away), prepared,
+                            [&point, d](PlanePoint s, const CoverPhase& atS) {
+                              return Integrand::plates(point, s, atS, d);
+                            });
   }
   const Value images =
       term(groundImage(a), groundImage(b)) + term(coverImage(a, d), coverImage(b, d)) - term(a, b);
   // The plates' potential less its three nearest line charges: smooth on
   // the scale of the plate spacing.
-  const Value remainder = ruleOver(gauss4, a, b, [at, d](PlanePoint s) {
-    return Integrand::plates(at, s, d) + Integrand::at(at, s) - Integrand::at(at, groundImage(s)) -
-           Integrand::at(at, coverImage(s, d));
-  });
+  const Value remainder =
+      integrate<Value>(gauss4, prepared, [&point, at, d](PlanePoint s, const CoverPhase& atS) {
+        return Integrand::plates(point, s, atS, d) + Integrand::at(at, s) -
+               Integrand::at(at, groundImage(s)) - Integrand::at(at, coverImage(s, d));
+      });
   return images + remainder;
 }
 
 }  // namespace
 
-double panelPotential(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
+FieldPoint fieldPoint(const Enclosure& enclosure, PlanePoint at) {
+  FieldPoint out{at, {}};
+  if (enclosure.coverY) out.phase = coverPhase(at, *enclosure.coverY);
+  return out;
+}
+
+SourcePanel sourcePanel(const Enclosure& enclosure, const Panel& panel) {
+  SourcePanel out;
+  out.panel = panel;
+  for (const GaussRule* rule : {&gauss1, &gauss2, &gauss4}) {
+    for (int k = 0; k < rule->points; ++k) {
+      const auto node = static_cast<std::size_t>(rule->first + k);
+      out.nodes[node] = ruleNode(*rule, k, panel.start, panel.end);
+      if (enclosure.coverY) out.phases[node] = coverPhase(out.nodes[node], *enclosure.coverY);
+    }
+  }
+  return out;
+}
+
+double panelPotential(const Enclosure& enclosure, const SourcePanel& source, const FieldPoint& at) {
   return inverseTwoPi * enclosureIntegral<LogDistance>(enclosure, source, at);
 }
 
-PlanePoint panelField(const Enclosure& enclosure, const Panel& source, PlanePoint at) {
+PlanePoint panelField(const Enclosure& enclosure, const SourcePanel& source, const FieldPoint& at) {
   return -inverseTwoPi * enclosureIntegral<LogDistanceGradient>(enclosure, source, at);
 }
 

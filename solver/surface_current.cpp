@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "solver/graded_nodes.h"
 #include "solver/panel_influence.h"
@@ -15,20 +16,39 @@ constexpr std::array<double, 4> gaussNodes{-0.8611363115940526, -0.3399810435848
 constexpr std::array<double, 4> gaussWeights{0.3478548451374538, 0.6521451548625461,
                                              0.6521451548625461, 0.3478548451374538};
 
+// The strips' panels as sources and, under symmetry, their mirror images.
+struct StripSources {
+  std::vector<SourcePanel> direct;
+  std::vector<SourcePanel> mirrored;
+};
+
+StripSources stripSources(const MomentSystem& system) {
+  const SurfaceMesh& mesh = system.mesh();
+  StripSources out;
+  for (int j = 0; j < mesh.conductorPanels; ++j) {
+    const Panel& p = mesh.panels[static_cast<std::size_t>(j)];
+    out.direct.push_back(sourcePanel(mesh.enclosure, p));
+    if (system.mirror() != Mirror::none) {
+      out.mirrored.push_back(sourcePanel(mesh.enclosure, mirroredPanel(p)));
+    }
+  }
+  return out;
+}
+
 // The charge density induced on a plate at height plateY (the ground, or the
 // cover facing down) at x: the normal field there of the strips' charges.
-double plateDensity(const MomentSystem& system, const Eigen::VectorXd& airCharge, double x,
-                    double plateY, double towardsCharges) {
+double plateDensity(const MomentSystem& system, const StripSources& sources,
+                    const Eigen::VectorXd& airCharge, double x, double plateY,
+                    double towardsCharges) {
   const SurfaceMesh& mesh = system.mesh();
   const double sign = system.mirror() == Mirror::oppositeSign ? -1.0 : 1.0;
-  const PlanePoint at{x, plateY};
+  const FieldPoint at = fieldPoint(mesh.enclosure, {x, plateY});
   double field = 0.0;
-  for (int j = 0; j < mesh.conductorPanels; ++j) {
-    const Panel& p = mesh.panels[j];
-    double e = panelField(mesh.enclosure, p, at).y;
-    if (system.mirror() != Mirror::none)
-      e += sign * panelField(mesh.enclosure, mirroredPanel(p), at).y;
-    field += airCharge(j) * e;
+  for (std::size_t j = 0; j < sources.direct.size(); ++j) {
+    double e = panelField(mesh.enclosure, sources.direct[j], at).y;
+    if (!sources.mirrored.empty())
+      e += sign * panelField(mesh.enclosure, sources.mirrored[j], at).y;
+    field += airCharge(static_cast<Eigen::Index>(j)) * e;
   }
   return towardsCharges * field;
 }
@@ -52,13 +72,14 @@ double plateIntegral(const MomentSystem& system, const Eigen::VectorXd& airCharg
     xs.push_back(from + n);
   }
   for (std::size_t k = 1; k < tail.size(); ++k) xs.push_back(stripsEnd + tail[k]);
+  const StripSources sources = stripSources(system);
   double sum = 0.0;
   for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
     const double half = 0.5 * (xs[k + 1] - xs[k]);
     const double middle = 0.5 * (xs[k + 1] + xs[k]);
     for (std::size_t q = 0; q < gaussNodes.size(); ++q) {
-      const double d =
-          plateDensity(system, airCharge, middle + half * gaussNodes[q], plateY, towardsCharges);
+      const double d = plateDensity(system, sources, airCharge, middle + half * gaussNodes[q],
+                                    plateY, towardsCharges);
       sum += half * gaussWeights[q] * d * d;
     }
   }
