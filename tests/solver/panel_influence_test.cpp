@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace veltramond::solver {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SelfCase{"CoveredSlopeFine", {0.905708, 1.43}, {0.117857, -0.33}, 3e-5, 2.0},
                     SelfCase{"FarOutAndLevel", {60.3, 1.1}, {1.0, 0.0}, 1e-6, {}},
                     SelfCase{"Upright", {1.05, 1.1}, {0.0, 1.0}, 1e-6, {}}),
-    [](const testing::TestParamInfo<SelfCase>& info) { return info.param.name; });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace veltramond::solver
