@@ -139,10 +139,17 @@ class Builder {
  private:
   double maskLevel() const { return 1.0 + shape_.maskOverSubstrate.value_or(0.0); }
 
+  // Where a grown side crosses the layer over the substrate its height,
+  // computed back from the crossing's x, is the layer's level only up to
+  // rounding; a hair above it would leave a sliver of tilted surface from
+  // the crossing to the next point on the layer (a grown strip's foot), and
+  // its length would set the grading's scale at both bends.
   double envelope(double x, int side) const {
-    double h = maskLevel();
+    constexpr double onLevel = 1e-12;
+    const double level = maskLevel();
+    double h = level;
     for (const GrownProfile& g : profiles_) h = std::max(h, profileHeight(g, x, side));
-    return h;
+    return h - level <= onLevel ? level : h;
   }
 
   // The medium just above the substrate's surface at x.

@@ -94,6 +94,14 @@ PlanePoint inverseDistance(PlanePoint at, PlanePoint s) {
 // from the segment's line (positive on the left), and the angle the
 // segment subtends at p (signed like that distance; zero, the principal
 // value, when p lies on the segment).
+//
+// The distance from the line is measured from the segment's middle, formed
+// as a panel forms its collocation point: a panel's own middle then lies on
+// it exactly. Measured from an end, a sloped panel's middle would stand off
+// its line by the rounding of its coordinates (1e-16 of a substrate
+// height), which on the short panels of a fine mesh exceeds any tolerance
+// relative to their length; the angle would jump to +-pi there, a
+// self-term off by the whole jump of the normal field.
 struct SegmentView {
   double along;
   double beyond;  // along less the length
@@ -111,7 +119,7 @@ SegmentView view(PlanePoint p, PlanePoint a, PlanePoint b) {
   s.normal = {-s.tangent.y, s.tangent.x};
   s.along = dot(p - a, s.tangent);
   s.beyond = s.along - s.length;
-  s.across = dot(p - a, s.normal);
+  s.across = dot(p - 0.5 * (a + b), s.normal);
   const bool onSegment = std::abs(s.across) <= 1e-13 * s.length && s.along > 0.0 && s.beyond < 0.0;
   s.angle =
       onSegment ? 0.0 : std::atan2(s.across * s.length, s.across * s.across + s.along * s.beyond);

@@ -136,6 +136,37 @@ TEST(FieldLimits, TrapezoidTendsToTheRectangle) {
   EXPECT_GT(solved(s).single->impedanceOhm, rectangle.impedanceOhm * 1.01);
 }
 
+// A trapezoid under a mask that coats it: the mask's surface slopes beside
+// the strip, and from the second refinement on each must change the
+// impedance less than the one before (a fault in a sloped panel's own field
+// shows once the panels there are short: the change then grows). The first
+// change may be the smaller, as a rectangle's is.
+TEST(FieldConvergence, ACoatedTrapezoidsChangesShrinkWithRefinement) {
+  struct Case {
+    const char* name;
+    float topWidthMil;
+  };
+  constexpr int mostWithinThePanelBound = 4;
+  for (const Case& c : {Case{"etched", 16.0f}, Case{"barely sloped", 17.9f}}) {
+    SCOPED_TRACE(c.name);
+    CrossSection s;
+    s.substrate = {4.2f, 0.0f, 10.0f * mil};
+    s.strips = {18.0f * mil, c.topWidthMil * mil, 2.8f * mil, std::nullopt};
+    s.mask = SolderMask{1.0f * mil, 1.5f * mil, 3.5f, 0.0f};
+    double previousChangePct = 100.0;
+    for (int refinements = 2; refinements <= mostWithinThePanelBound; ++refinements) {
+      FieldSolverOptions options;
+      options.tolerancePct = 0.0;
+      options.maxRefinements = refinements;
+      const FieldSolution solution = solved(s, options);
+      ASSERT_EQ(solution.refinements, refinements);
+      EXPECT_LT(solution.single->impedanceUncertaintyPct, previousChangePct)
+          << "refinement " << refinements;
+      previousChangePct = solution.single->impedanceUncertaintyPct;
+    }
+  }
+}
+
 // The cover counts for a strip of any thickness: near, it lowers the
 // impedance; far, it leaves the open line.
 TEST(FieldCover, ChangesAThickStripsImpedanceAndVanishesFarAway) {
