@@ -35,7 +35,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 ARGS = None
 CHROMIUM_FLAGS = [
@@ -348,6 +348,185 @@ class Behaviour(unittest.TestCase):
                     PAGE.screenshot(name)
                 finally:
                     driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# A field synthesis of both a pair's width and gap: a few seconds of work.
+SLOW_LINE = ("mil", {"er": "4.2", "h1": "4", "t": "1.4", "zeven": "60", "zodd": "40", "f": "1"})
+# A strip so wide that the field solver does not come back.
+HANGING_LINE = ("mil", {"er": "4.4", "h1": "4", "t": "1.4", "w": "1000000", "f": "1"})
+# A field row of a second or less, for the sane width after a hanging one.
+SANE_LINE = ("mil", {"er": "4.4", "h1": "4", "t": "1.4", "w": "8", "f": "1"})
+
+
+def results_state():
+    """The results' state, their status words and whether the tables are
+    marked as the last line's."""
+    return PAGE.driver.execute_script(
+        "return {state: document.getElementById('results').dataset.state,"
+        " words: document.getElementById('status-words').textContent,"
+        " staleTables: document.getElementById('all-results').classList.contains('stale')};")
+
+
+def type_now(name, text):
+    """A field's new text as one input event, and the results' state right
+    after it, before any answer can arrive."""
+    return PAGE.driver.execute_script(
+        "const field = document.getElementById('in-' + arguments[0]);"
+        "field.value = arguments[1];"
+        "field.dispatchEvent(new Event('input', {bubbles: true}));"
+        "return {state: document.getElementById('results').dataset.state,"
+        " words: document.getElementById('status-words').textContent,"
+        " staleTables: document.getElementById('all-results').classList.contains('stale')};",
+        name, text)
+
+
+def wait_state(state, seconds):
+    WebDriverWait(PAGE.driver, seconds, poll_frequency=0.05).until(
+        lambda d: results_state()["state"] == state)
+
+
+def row_worker():
+    return PAGE.driver.execute_script("return window.veltramondTimings.rowWorker")
+
+
+def open_link(unit, columns, **options):
+    PAGE.driver.get(PAGE.url("?" + urllib.parse.urlencode({"units": unit, **columns, **options})))
+
+
+def screenshots(name):
+    """The page at a phone's width and a laptop's."""
+    for width in (400, 1366):
+        PAGE.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": 900, "deviceScaleFactor": 1, "mobile": width < 600})
+        try:
+            PAGE.screenshot(f"{name}-{width}")
+        finally:
+            PAGE.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+class LiveComputation(unittest.TestCase):
+    """What the results say while a row is computed, a newer input ending an
+    older row's work, and a row that does not come back in time."""
+
+    CURRENT_WORDS = "every result below belongs to this line"
+
+    def assert_computing(self, seen):
+        self.assertEqual(seen["state"], "computing")
+        self.assertIn("Computing", seen["words"])
+        self.assertNotIn(self.CURRENT_WORDS, seen["words"])
+
+    def assert_shows(self, unit, columns, solver=None):
+        """The page's cells are the native command's for this line."""
+        self.assertEqual(results_state()["state"], "current")
+        expected = output_cells(native_output(unit, line_csv(columns), solver))
+        self.assertEqual({k: v[0] for k, v in PAGE.cells().items()}, expected)
+
+    def test_a_slow_row_shows_the_computing_state_and_a_newer_input_replaces_it(self):
+        unit, columns = SLOW_LINE
+        # a limit far off: this row's time depends on the machine's load
+        open_link(unit, columns, solver="field", time_limit_s=300)
+        WebDriverWait(PAGE.driver, 20, poll_frequency=0.02).until(
+            lambda d: results_state()["state"] != "loading")
+        self.assert_computing(results_state())
+        screenshots("computing")
+        wait_state("current", 300)
+        self.assert_shows(unit, columns, "field")
+
+        before = PAGE.computed()
+        restarts = row_worker()["restarts"]
+        seen = type_now("zodd", "42")
+        self.assert_computing(seen)
+        self.assertTrue(seen["staleTables"])
+        # the synthesis takes seconds: the row of 42 is still under way
+        time.sleep(0.3)
+        self.assert_computing(results_state())
+        self.assert_computing(type_now("zodd", "41"))
+        self.assertEqual(row_worker()["restarts"], restarts + 1)
+        wait_state("current", 300)
+        # the row of 42 never reached the page
+        self.assertEqual(PAGE.computed(), before + 1)
+        self.assertFalse(results_state()["staleTables"])
+        self.assert_shows(unit, {**columns, "zodd": "41"}, "field")
+
+    def test_a_row_past_the_time_limit_is_stopped_and_offers_the_closed_forms(self):
+        unit, columns = HANGING_LINE
+        limit_s = 3
+        opened = time.monotonic()
+        open_link(unit, columns, solver="field", time_limit_s=limit_s)
+        WebDriverWait(PAGE.driver, 20, poll_frequency=0.02).until(
+            lambda d: results_state()["state"] != "loading")
+        self.assert_computing(results_state())
+        wait_state("timed-out", limit_s + 20)
+        self.assertGreaterEqual(time.monotonic() - opened, limit_s)
+        seen = results_state()
+        self.assertIn(f"longer than {limit_s} s", seen["words"])
+        self.assertNotIn(self.CURRENT_WORDS, seen["words"])
+        self.assertEqual(PAGE.cells(), {}, "no cells of another line")
+        self.assertFalse(PAGE.driver.find_element(By.ID, "download").is_displayed())
+        shared = dict(urllib.parse.parse_qsl(urllib.parse.urlparse(
+            PAGE.driver.find_element(By.ID, "share").get_attribute("href")).query))
+        self.assertEqual(shared, {"units": unit, **columns, "solver": "field",
+                                  "time_limit_s": str(limit_s)})
+        screenshots("timed-out")
+
+        before = PAGE.computed()
+        PAGE.driver.find_element(By.ID, "use-closed-forms").click()
+        wait_state("current", 20)
+        self.assertEqual(PAGE.computed(), before + 1)
+        self.assertEqual(Select(PAGE.driver.find_element(By.ID, "solver")).first_selected_option
+                         .get_attribute("value"), "closed-form")
+        self.assert_shows(unit, columns)
+
+    def test_a_sane_width_after_a_hanging_one_recovers_at_once(self):
+        unit, columns = SANE_LINE
+        open_link(unit, columns, solver="field")
+        wait_state("current", 60)
+        # the default limit: recovering within it is the cancellation's doing
+        limit_s = PAGE.driver.execute_script(
+            "return Number(document.getElementById('results').dataset.limitS)")
+        self.assertGreater(limit_s, 0)
+        for hanging_for_s in (0.5, 2):
+            with self.subTest(hanging_for_s=hanging_for_s):
+                before = PAGE.computed()
+                self.assert_computing(type_now("w", HANGING_LINE[1]["w"]))
+                if hanging_for_s == 0.5:
+                    screenshots("computing-after-a-line")
+                time.sleep(hanging_for_s)
+                self.assert_computing(results_state())
+                typed = time.monotonic()
+                self.assert_computing(type_now("w", columns["w"]))
+                wait_state("current", limit_s)
+                recovered_s = time.monotonic() - typed
+                self.assertLess(recovered_s, limit_s)
+                self.assertEqual(PAGE.computed(), before + 1)
+                self.assert_shows(unit, columns, "field")
+                timing = PAGE.driver.execute_script("return window.veltramondTimings.updates.at(-1)")
+                print(f"\nrecovered after {hanging_for_s} s of a hanging row: "
+                      f"{recovered_s * 1000:.0f} ms to the results "
+                      f"(page: {timing['ms']:.0f} ms, of which {timing['computeMs']:.0f} ms computing); "
+                      f"module loads of the row worker: "
+                      f"{[round(x) for x in row_worker()['loads']]} ms")
+
+    def test_a_newer_input_cancels_the_plots_sweeps(self):
+        unit, columns = SANE_LINE
+        open_link(unit, columns, solver="field")
+        wait_state("current", 60)
+        # the plots' sweeps are field rows too: 121 of them take seconds
+        WebDriverWait(PAGE.driver, 20, poll_frequency=0.02).until(lambda d: d.execute_script(
+            "const w = window.veltramondTimings.plotWorker; return w !== null && w.running"))
+        restarts = PAGE.driver.execute_script("return window.veltramondTimings.plotWorker.restarts")
+        before = PAGE.computed()
+        self.assert_computing(type_now("w", "9"))
+        plot_worker = PAGE.driver.execute_script("return window.veltramondTimings.plotWorker")
+        self.assertEqual(plot_worker["restarts"], restarts + 1)
+        self.assertFalse(plot_worker["running"])
+        wait_state("current", 60)
+        self.assertEqual(PAGE.computed(), before + 1)
+        self.assert_shows(unit, {**columns, "w": "9"}, "field")
+        # and the new line's plots follow
+        WebDriverWait(PAGE.driver, 120, poll_frequency=0.05).until(
+            lambda d: d.execute_script("return document.body.dataset.plotted")
+            == d.execute_script("return document.body.dataset.computed"))
 
 
 class Speed(unittest.TestCase):

@@ -1,28 +1,78 @@
 // The batch command in the worker, and the CSV text it reads and writes.
 
-// Calls into the worker; each call returns a promise of its answer.
+// Calls into a worker running worker.js; each call returns a promise of its
+// answer. A worker cannot be interrupted, so a computation that is no longer
+// wanted, or that runs past its time limit, ends with the worker: it is
+// terminated and a new one loads the module again. Its runs then answer
+// {cancelled: true} or {timedOut: true}; other calls move to the new worker.
 export class BatchWorker {
-  constructor(worker) {
-    this.worker = worker;
+  // `worker`: one already started at `startedMs` (the page starts the first
+  // early), or none
+  constructor(worker = null, startedMs = performance.now()) {
     this.nextId = 1;
-    this.waiting = new Map();
+    this.waiting = new Map();  // id -> {request, resolve, timer}
+    this.restarts = 0;
+    this.loads = [];  // each worker's start to its module's load, ms
+    this.start(worker ?? new Worker("worker.js"), startedMs);
+  }
+
+  start(worker, started = performance.now()) {
+    this.worker = worker;
     this.worker.onmessage = (event) => {
-      const resolve = this.waiting.get(event.data.id);
+      if (event.data.kind === "ready") {
+        this.loads.push(performance.now() - started);
+        return;
+      }
+      const call = this.waiting.get(event.data.id);
       this.waiting.delete(event.data.id);
-      if (resolve) resolve(event.data);
+      if (call) {
+        clearTimeout(call.timer);
+        call.resolve(event.data);
+      }
     };
   }
 
-  call(request) {
+  // Whether a batch run is under way or waiting for the worker.
+  get running() {
+    return [...this.waiting.values()].some((call) => call.request.kind === "run");
+  }
+
+  call(request, limitMs = Infinity) {
     const id = this.nextId++;
     return new Promise((resolve) => {
-      this.waiting.set(id, resolve);
-      this.worker.postMessage({ ...request, id });
+      const call = { request: { ...request, id }, resolve, timer: null };
+      if (Number.isFinite(limitMs)) {
+        call.timer = setTimeout(() => this.restart(id, { timedOut: true }), limitMs);
+      }
+      this.waiting.set(id, call);
+      this.worker.postMessage(call.request);
     });
   }
 
-  run(args, csv) {
-    return this.call({ kind: "run", args, csv });
+  run(args, csv, limitMs = Infinity) {
+    return this.call({ kind: "run", args, csv }, limitMs);
+  }
+
+  // Stops the runs: the one `id`, past its limit, answers `answer`, the
+  // others {cancelled: true}.
+  restart(id = null, answer = null) {
+    this.worker.terminate();
+    this.restarts += 1;
+    this.start(new Worker("worker.js"));
+    for (const [key, call] of this.waiting) {
+      if (call.request.kind !== "run") {
+        this.worker.postMessage(call.request);
+        continue;
+      }
+      clearTimeout(call.timer);
+      this.waiting.delete(key);
+      call.resolve(key === id ? answer : { cancelled: true });
+    }
+  }
+
+  // Ends the runs under way, if there are any.
+  cancelRuns() {
+    if (this.running) this.restart();
   }
 }
 

@@ -4,6 +4,7 @@ import { BatchWorker, csvText, loadPageModule, outputRows } from "./batch.js";
 import { drawCrossSection } from "./drawing.js";
 import { Fields, TASKS, taskOfColumns } from "./fields.js";
 import { outputColumnOf, showResults } from "./results.js";
+import { showComputing, showNoRow, showRow, showTimedOut } from "./status.js";
 import { outputHelp, solverWords } from "./usage.js";
 
 const SUFFIX = { inch: "in", mil: "mil", mm: "mm" };
@@ -12,11 +13,25 @@ const UNIT_WORD = { inch: "inch", mil: "mil", mm: "mm" };
 // 10 mil of FR-4 at 1 GHz.
 const FIRST_LINE = "units=mil&er=4.4&h1=10&w=18&f=1&tand=0.02";
 const TARGET_NAMES = new Set(Object.values(TASKS).flatMap((ts) => ts.flatMap((t) => t.targets)));
+// A row in the worker that takes longer is stopped (a link's time_limit_s
+// sets another limit, in seconds). A field synthesis of a pair's width and
+// gap, a few seconds' work, can take several times as long on a busy or
+// slow processor.
+const ROW_LIMIT_S = 30;
 
 const timings = (window.veltramondTimings = {
   loadMs: null, pageModuleMs: null, updates: [], plots: [],
+  // each worker's restarts, whether it runs a row, and each start to its
+  // module's load (ms)
+  get rowWorker() { return workerTimings(worker); },
+  get plotWorker() { return plotWorker && workerTimings(plotWorker); },
 });
-const worker = new BatchWorker(window.veltramondWorker ?? new Worker("worker.js"));
+const workerTimings = (w) => ({ restarts: w.restarts, running: w.running, loads: w.loads });
+// the rows, the --help text and the fields' texts; the plots' sweeps in a
+// second worker (once the first results are shown), so that a sweep never
+// holds back a row
+const worker = new BatchWorker(window.veltramondWorker, window.veltramondWorkerStarted);
+let plotWorker = null;
 // the plotting library loads after the first results
 let plotting = null;
 const drawPlot = async (...args) => (await (plotting ??= import("./plots.js"))).drawPlot(...args);
@@ -27,6 +42,8 @@ let fields = null;
 let help = new Map();
 let solvers = [];
 let computed = 0;
+let edits = 0;  // the inputs' changes so far
+let rowLimitS = ROW_LIMIT_S;
 let downloadUrls = [];
 
 function args() {
@@ -41,10 +58,30 @@ const number = (text) => (text === undefined || text === "" ? NaN : Number(text)
 let running = false;
 let queued = null;
 
+// An input changed: the results shown become the last line's, and any
+// computation of an older line ends.
+function inputChanged() {
+  edits += 1;
+  clearTimeout(plotTimer);
+  worker.cancelRuns();
+  plotWorker?.cancelRuns();
+  const inWorker = !(pageModule && state.solver === "closed-form");
+  showComputing($("results"), $("status-box"), solverName(), inWorker ? rowLimitS : null);
+  if (computed > 0) markStale(true);
+}
+
 function requestUpdate(started = performance.now()) {
+  inputChanged();
   queued = { started };
   if (!running) pump();
 }
+
+// The drawing, the plots and the tables: those of the last line computed.
+function markStale(stale, ids = ["drawing-box", "plots", "all-results"]) {
+  for (const id of ids) $(id).classList.toggle("stale", stale);
+}
+
+const solverName = () => $("solver").selectedOptions[0]?.textContent ?? state.solver;
 
 async function pump() {
   running = true;
@@ -66,7 +103,13 @@ async function update(job) {
   const sent = performance.now();
   // a closed-form row here, anything else (the field solver) in the worker
   const here = pageModule && state.solver === "closed-form";
-  const answer = here ? pageModule.run(args(), csv) : await worker.run(args(), csv);
+  const answer = here ? pageModule.run(args(), csv) : await worker.run(args(), csv, rowLimitS * 1000);
+  if (answer.cancelled) return;  // a newer input took its place
+  if (answer.timedOut) {
+    showGaveUp(csv);
+    loadPageModuleOnce();
+    return;
+  }
   const answered = performance.now();
   const { header, rows } = outputRows(answer.output);
   const row = rows[0] ?? null;
@@ -74,7 +117,8 @@ async function update(job) {
   const shown = performance.now();
   // the drawing and the plots stay those of the last line computed
   const ok = row !== null && row.status === "ok";
-  for (const id of ["drawing-box", "plots"]) $(id).classList.toggle("stale", !ok);
+  markStale(!ok, ["drawing-box", "plots"]);
+  markStale(false, ["all-results"]);
   if (!ok) $("headline").replaceChildren();
   // what follows the results: the drawing, the downloads and the link
   if (row && row.status === "ok") drawLine(header, row);
@@ -84,10 +128,7 @@ async function update(job) {
   document.body.dataset.computed = String(computed);
   if (timings.loadMs === null) {
     timings.loadMs = shown;  // since the page was asked for
-    loadPageModule().then((m) => {
-      pageModule = m;
-      timings.pageModuleMs = performance.now();
-    });
+    loadPageModuleOnce();
   } else {
     timings.updates.push({
       ms: shown - job.started, withDrawingMs: performance.now() - job.started, onPage: here,
@@ -98,17 +139,47 @@ async function update(job) {
   if (row && row.status === "ok") schedulePlots(header, row, computed);
 }
 
-// The plots follow the results once the typing pauses; a newer row
-// abandons them between their sweeps.
+let pageModuleAsked = false;
+
+function loadPageModuleOnce() {
+  if (pageModuleAsked) return;
+  pageModuleAsked = true;
+  loadPageModule().then((m) => {
+    pageModule = m;
+    timings.pageModuleMs = performance.now();
+  });
+}
+
+// A row stopped at the time limit: no cells, the offer of the closed forms,
+// and the link and the input download of the line.
+function showGaveUp(csv) {
+  fields.clearProblems();
+  $("problems").textContent = "";
+  for (const id of ["headline", "notes-box", "result-tables"]) $(id).replaceChildren();
+  const offer = state.solver === "closed-form" ? null : () => {
+    state.solver = "closed-form";
+    $("solver").value = state.solver;
+    noteSolver();
+    requestUpdate();
+  };
+  showTimedOut($("results"), $("status-box"), solverName(), rowLimitS, offer);
+  if (computed > 0) markStale(true);
+  setDownloads(csv, null);
+  setLink();
+}
+
+// The plots follow the results once the typing pauses; a newer input ends
+// them (and the sweep under way in the plots' worker).
 const PLOT_PAUSE_MS = 120;
 let plotTimer = null;
 
 function schedulePlots(header, row, generation) {
   clearTimeout(plotTimer);
+  const editsThen = edits;
   plotTimer = setTimeout(async () => {
     if (running || generation !== computed) return;
     const plotStart = performance.now();
-    const stale = () => queued !== null || running || generation !== computed;
+    const stale = () => queued !== null || running || generation !== computed || edits !== editsThen;
     if (await updatePlots(header, row, stale)) {
       timings.plots.push(performance.now() - plotStart);
       document.body.dataset.plotted = String(generation);
@@ -123,7 +194,7 @@ function render(answer, header, row) {
   const suffix = SUFFIX[state.unit];
   if (!row) {
     problems.push(answer.messages.trim() || "The batch wrote no row.");
-    $("status-words").textContent = "Not computed.";
+    showNoRow($("results"), $("status-box"));
   } else {
     const inputs = new Set(
       fields.visibleNames().map((n) => outputColumnOf(n, header, suffix)).filter(Boolean),
@@ -133,41 +204,29 @@ function render(answer, header, row) {
       container: $("result-tables"), headline: $("headline"), notesBox: $("notes-box"),
     });
     const status = row.status ?? "";
-    const box = $("status-box");
-    box.replaceChildren();
-    const words = document.createElement("p");
-    words.className = "status-words";
-    words.id = "status-words";
-    const raw = document.createElement("p");
-    raw.className = "status-raw";
-    raw.innerHTML = "Batch status: <code></code>";
-    const code = raw.querySelector("code");
-    code.dataset.column = "status";
-    code.textContent = status;
-    if (status === "ok") {
-      words.textContent = "Computed: every result below belongs to this line.";
-      box.classList.remove("failed");
-    } else {
-      const reason = status.replace(/^row \d+: /, "");
-      words.textContent = `Not computed: ${reason}.`;
-      box.classList.add("failed");
-      for (const problem of reason.split("; ")) {
+    showRow($("results"), $("status-box"), status);
+    if (status !== "ok") {
+      for (const problem of status.replace(/^row \d+: /, "").split("; ")) {
         const name = (problem.match(/^([a-z][a-z0-9_]*)/) ?? [])[1];
         if (!fields.markProblem(name, problem)) problems.push(problem);
       }
     }
-    box.append(words, raw);
   }
   $("problems").textContent = problems.join("; ");
 }
 
+// `output`: null when there is none to download.
 function setDownloads(csv, output) {
   for (const url of downloadUrls) URL.revokeObjectURL(url);
-  const results = URL.createObjectURL(new Blob([output], { type: "text/csv" }));
   const line = URL.createObjectURL(new Blob([csv], { type: "text/csv" }));
-  downloadUrls = [results, line];
-  $("download").href = results;
+  downloadUrls = [line];
   $("download-input").href = line;
+  $("download-input").hidden = false;
+  $("download").hidden = output === null;
+  if (output === null) return;
+  const results = URL.createObjectURL(new Blob([output], { type: "text/csv" }));
+  downloadUrls.push(results);
+  $("download").href = results;
 }
 
 // The query string: the batch's option words and input column names.
@@ -175,6 +234,7 @@ function setLink() {
   const params = new URLSearchParams();
   params.set("units", state.unit);
   if (solvers.length && state.solver !== "closed-form") params.set("solver", state.solver);
+  if (rowLimitS !== ROW_LIMIT_S) params.set("time_limit_s", String(rowLimitS));
   for (const name of fields.visibleNames()) {
     const text = fields.text(name).trim();
     if (text !== "") params.set(name, text);
@@ -230,9 +290,11 @@ function seriesOf(pair, sweep) {
   return list;
 }
 
+// A cancelled sweep has no rows (and the plots' stale() is then true).
 async function sweep(header, rows) {
-  const answer = await worker.run(args(), csvText(header, rows));
-  return outputRows(answer.output);
+  plotWorker ??= new BatchWorker();
+  const answer = await plotWorker.run(args(), csvText(header, rows));
+  return answer.cancelled ? { header: [], rows: [] } : outputRows(answer.output);
 }
 
 // Returns whether both plots were drawn.
@@ -336,6 +398,9 @@ function restore(query) {
 async function start() {
   const query = location.search.length > 1 ? location.search : FIRST_LINE;
   const params = restore(query);
+  const limit = Number(params.get("time_limit_s"));
+  if (limit > 0) rowLimitS = limit;
+  $("results").dataset.limitS = String(rowLimitS);
   const [usage, fieldAnswer] = await Promise.all([
     worker.run(["--help"], ""),
     worker.call({ kind: "fields", units: ["inch", "mil", "mm"] }),
@@ -377,6 +442,7 @@ async function start() {
   for (const radio of document.querySelectorAll("input[name=units]")) {
     radio.addEventListener("change", async () => {
       const started = performance.now();
+      inputChanged();
       state.unit = radio.value;
       await fields.setUnit(state.unit, async (items) => (await worker.call({ kind: "convert", items })).texts);
       requestUpdate(started);

@@ -3,9 +3,11 @@
 //   {id, kind: "run", args: [...], csv}        -> {id, status, output, messages}
 //   {id, kind: "fields", units: [...]}         -> {id, fields: {unit: [...]}}
 //   {id, kind: "convert", items: [{text, from, to}]} -> {id, texts: [...]}
+// and, unasked, {kind: "ready"} once the module has loaded.
 importScripts("veltramond.js", "batch_module.js");
 
 const moduleReady = createVeltramond();
+moduleReady.then(() => self.postMessage({ kind: "ready" }));
 
 self.onmessage = async (event) => {
   const m = await moduleReady;
