@@ -358,25 +358,26 @@ HANGING_LINE = ("mil", {"er": "4.4", "h1": "4", "t": "1.4", "w": "1000000", "f":
 SANE_LINE = ("mil", {"er": "4.4", "h1": "4", "t": "1.4", "w": "8", "f": "1"})
 
 
+# The results' state, their status words, whether the tables are marked as
+# the last line's, and the plots' worker.
+STATE_SCRIPT = (
+    "return {state: document.getElementById('results').dataset.state,"
+    " words: document.getElementById('status-words').textContent,"
+    " staleTables: document.getElementById('all-results').classList.contains('stale'),"
+    " plotWorker: window.veltramondTimings.plotWorker};")
+
+
 def results_state():
-    """The results' state, their status words and whether the tables are
-    marked as the last line's."""
-    return PAGE.driver.execute_script(
-        "return {state: document.getElementById('results').dataset.state,"
-        " words: document.getElementById('status-words').textContent,"
-        " staleTables: document.getElementById('all-results').classList.contains('stale')};")
+    return PAGE.driver.execute_script(STATE_SCRIPT)
 
 
 def type_now(name, text):
-    """A field's new text as one input event, and the results' state right
-    after it, before any answer can arrive."""
+    """A field's new text as one input event, and the state right after it,
+    before any answer can arrive."""
     return PAGE.driver.execute_script(
         "const field = document.getElementById('in-' + arguments[0]);"
         "field.value = arguments[1];"
-        "field.dispatchEvent(new Event('input', {bubbles: true}));"
-        "return {state: document.getElementById('results').dataset.state,"
-        " words: document.getElementById('status-words').textContent,"
-        " staleTables: document.getElementById('all-results').classList.contains('stale')};",
+        "field.dispatchEvent(new Event('input', {bubbles: true}));" + STATE_SCRIPT,
         name, text)
 
 
@@ -481,10 +482,12 @@ class LiveComputation(unittest.TestCase):
         unit, columns = SANE_LINE
         open_link(unit, columns, solver="field")
         wait_state("current", 60)
-        # the default limit: recovering within it is the cancellation's doing
+        # without the cancellation the sane row would follow the hanging
+        # one's end at the time limit; with it, the sane row is seconds away
         limit_s = PAGE.driver.execute_script(
             "return Number(document.getElementById('results').dataset.limitS)")
-        self.assertGreater(limit_s, 0)
+        self.assertGreaterEqual(limit_s, 10)
+        recovery_limit_s = limit_s / 2
         for hanging_for_s in (0.5, 2):
             with self.subTest(hanging_for_s=hanging_for_s):
                 before = PAGE.computed()
@@ -495,9 +498,9 @@ class LiveComputation(unittest.TestCase):
                 self.assert_computing(results_state())
                 typed = time.monotonic()
                 self.assert_computing(type_now("w", columns["w"]))
-                wait_state("current", limit_s)
+                wait_state("current", recovery_limit_s)
                 recovered_s = time.monotonic() - typed
-                self.assertLess(recovered_s, limit_s)
+                self.assertLess(recovered_s, recovery_limit_s)
                 self.assertEqual(PAGE.computed(), before + 1)
                 self.assert_shows(unit, columns, "field")
                 timing = PAGE.driver.execute_script("return window.veltramondTimings.updates.at(-1)")
@@ -516,10 +519,10 @@ class LiveComputation(unittest.TestCase):
             "const w = window.veltramondTimings.plotWorker; return w !== null && w.running"))
         restarts = PAGE.driver.execute_script("return window.veltramondTimings.plotWorker.restarts")
         before = PAGE.computed()
-        self.assert_computing(type_now("w", "9"))
-        plot_worker = PAGE.driver.execute_script("return window.veltramondTimings.plotWorker")
-        self.assertEqual(plot_worker["restarts"], restarts + 1)
-        self.assertFalse(plot_worker["running"])
+        seen = type_now("w", "9")
+        self.assert_computing(seen)
+        self.assertEqual(seen["plotWorker"]["restarts"], restarts + 1)
+        self.assertFalse(seen["plotWorker"]["running"])
         wait_state("current", 60)
         self.assertEqual(PAGE.computed(), before + 1)
         self.assert_shows(unit, {**columns, "w": "9"}, "field")

@@ -107,7 +107,7 @@ async function update(job) {
   if (answer.cancelled) return;  // a newer input took its place
   if (answer.timedOut) {
     showGaveUp(csv);
-    loadPageModuleOnce();
+    loadOtherModulesOnce();
     return;
   }
   const answered = performance.now();
@@ -128,7 +128,7 @@ async function update(job) {
   document.body.dataset.computed = String(computed);
   if (timings.loadMs === null) {
     timings.loadMs = shown;  // since the page was asked for
-    loadPageModuleOnce();
+    loadOtherModulesOnce();
   } else {
     timings.updates.push({
       ms: shown - job.started, withDrawingMs: performance.now() - job.started, onPage: here,
@@ -141,9 +141,11 @@ async function update(job) {
 
 let pageModuleAsked = false;
 
-function loadPageModuleOnce() {
+// After the first answer: the module on this thread, and the plots' worker.
+function loadOtherModulesOnce() {
   if (pageModuleAsked) return;
   pageModuleAsked = true;
+  plotWorker ??= new BatchWorker();
   loadPageModule().then((m) => {
     pageModule = m;
     timings.pageModuleMs = performance.now();
