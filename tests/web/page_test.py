@@ -8,8 +8,10 @@ for the same line, in each unit, for single strips and pairs, analyses and
 syntheses, by the closed forms and by the field solver; the CSV download
 must equal the native output. The behaviour
 tests check a bad entry, a shared link, the unit switch, labels and the
-narrow and zoomed layouts; screenshots of each view are saved, and the
-page load and a closed-form update are timed.
+narrow and zoomed layouts; the pictures' tests check the headline's
+rounding, the loss unit's conversion, the plots' axes and words, the drawn
+solder mask and the drawing's labels; screenshots of each view are saved,
+and the page load and a closed-form update are timed.
 
     page_test.py --page build/web --batch build/batch/veltramond-batch \
         --screenshots build/web-screenshots
