@@ -8,8 +8,10 @@ for the same line, in each unit, for single strips and pairs, analyses and
 syntheses, by the closed forms and by the field solver; the CSV download
 must equal the native output. The behaviour
 tests check a bad entry, a shared link, the unit switch, labels and the
-narrow and zoomed layouts; screenshots of each view are saved, and the
-page load and a closed-form update are timed.
+narrow and zoomed layouts; the pictures' tests check the headline's
+rounding, the loss unit's conversion, the plots' axes and words, the drawn
+solder mask and the drawing's labels; screenshots of each view are saved,
+and the page load and a closed-form update are timed.
 
     page_test.py --page build/web --batch build/batch/veltramond-batch \
         --screenshots build/web-screenshots
@@ -20,6 +22,7 @@ import base64
 import csv
 import io
 import json
+import math
 import shutil
 import socket
 import statistics
@@ -530,6 +533,262 @@ class LiveComputation(unittest.TestCase):
         WebDriverWait(PAGE.driver, 120, poll_frequency=0.05).until(
             lambda d: d.execute_script("return document.body.dataset.plotted")
             == d.execute_script("return document.body.dataset.computed"))
+
+
+def at_width(width):
+    """The page laid out `width` CSS pixels wide, as on a phone below 600."""
+    PAGE.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": 900, "deviceScaleFactor": 1, "mobile": width < 600})
+
+
+def significant(value, digits):
+    """`value` to `digits` significant digits, trailing zeros kept."""
+    exponent = math.floor(math.log10(abs(value)))
+    text = f"{value:.{max(0, digits - 1 - exponent)}f}"
+    if abs(float(text)) >= 10 ** (exponent + 1):  # rounded up to the next power of ten
+        text = f"{value:.{max(0, digits - 2 - exponent)}f}"
+    return text
+
+
+# Lengths in metres, by the names the batch and the page give them.
+METRES = {"in": 0.0254, "mil": 2.54e-5, "mm": 1e-3, "cm": 1e-2, "m": 1.0}
+LOSS_WORDS = {"in": "dB/inch", "cm": "dB/cm", "m": "dB/m"}
+COATED_TRAPEZOID = ("mil", {"er": "4.2", "h1": "4", "t": "1.4", "w": "7", "w_top": "5", "f": "1",
+                            "tand": "0.02", "mask_t": "0.5", "mask_t_strip": "1"})
+
+
+class Pictures(unittest.TestCase):
+    """The headline, the drawing and the plots: what they show follows from
+    the batch's cells by stated rules."""
+
+    def tearDown(self):
+        PAGE.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def headline(self):
+        return PAGE.driver.execute_script(
+            "return Object.fromEntries([...document.querySelectorAll('[data-headline]')]"
+            ".map(e => [e.dataset.headline, e.textContent]));")
+
+    def test_the_headline_rounds_each_cell_to_the_digits_its_model_supports(self):
+        # impedances, effective dielectric constants and computed lengths to
+        # 4 significant digits, the field solver's impedances fewer when its
+        # estimate is coarser than the 4th digit, losses to 3; a typed
+        # length as typed
+        lines = [
+            ("mil", {"er": "4.4", "h1": "10", "w": "18.123456", "f": "1", "tand": "0.02"}, None),
+            ("mm", {"er": "9.8", "h1": "0.635", "z": "50", "f": "20", "tand": "0.0001"}, None),
+            ("mil", {"er": "4.2", "h1": "4", "w": "5", "s": "6", "f": "1"}, None),
+            ("inch", {"er": "4.4", "h1": "0.0625", "f": "1", "zeven": "60", "zodd": "40"}, None),
+            (*COATED_TRAPEZOID, "field"),
+        ]
+        estimates = {"zo_ohm": "zo_uncert_pct", "zof_ohm": "zo_uncert_pct",
+                     "zf_diff_ohm": "zo_odd_uncert_pct", "zof_odd_ohm": "zo_odd_uncert_pct",
+                     "zf_common_ohm": "zo_even_uncert_pct", "zof_even_ohm": "zo_even_uncert_pct"}
+        for unit, columns, solver in lines:
+            with self.subTest(unit=unit, line=columns, solver=solver):
+                PAGE.open(unit, columns, solver, seconds=120)
+                cells = {k: v[0] for k, v in PAGE.cells().items()}
+                shown = self.headline()
+                self.assertIn("eff" if "s" not in columns and "zeven" not in columns else "zf_diff_ohm", shown)
+                for column, text in shown.items():
+                    number, _, unit_words = text.partition(" ")
+                    if column.startswith("loss_"):
+                        continue  # in the loss unit: the next test
+                    typed = column.rsplit("_", 1)[0] in columns
+                    if typed:
+                        self.assertEqual(number, cells[column], column)
+                        continue
+                    digits = 4
+                    estimate = cells.get(estimates.get(column, ""), "")
+                    if estimate:
+                        digits = min(4, max(2, 1 + math.floor(-math.log10(float(estimate) / 100))))
+                    self.assertEqual(number, significant(float(cells[column]), digits), column)
+
+    def test_the_loss_unit_converts_the_headline_and_the_plot(self):
+        # (run's length unit, loss unit): the factor from dB per run unit
+        # to dB per loss unit, the loss over one loss unit of line
+        cases = [("mil", "in", 1000), ("mil", "cm", 1000 / 2.54), ("mil", "m", 1e6 / 25.4),
+                 ("mm", "cm", 10), ("mm", "in", 25.4), ("inch", "m", 1 / 0.0254),
+                 ("inch", "in", 1)]
+        columns = {"er": "4.4", "h1": "10", "w": "18", "f": "2", "tand": "0.02"}
+        lengths = {"mil": columns, "mm": {**columns, "h1": "0.254", "w": "0.4572"},
+                   "inch": {**columns, "h1": "0.01", "w": "0.018"}}
+        for unit, loss_unit, factor in cases:
+            with self.subTest(unit=unit, loss_unit=loss_unit):
+                PAGE.open(unit, lengths[unit])
+                PAGE.wait_plotted()
+                suffix = {"inch": "in"}.get(unit, unit)
+                cell = PAGE.cells()[f"loss_total_db_per_{suffix}"][0]
+                before = {k: v for k, v in PAGE.cells().items()}
+                plotted = self.loss_values()
+                PAGE.driver.find_element(By.CSS_SELECTOR, f"input[name=loss_unit][value={loss_unit}]").click()
+                WebDriverWait(PAGE.driver, 10).until(
+                    lambda d: LOSS_WORDS[loss_unit] in self.headline()[f"loss_total_db_per_{suffix}"])
+                number = self.headline()[f"loss_total_db_per_{suffix}"].split(" ")[0]
+                self.assertEqual(number, significant(float(cell) * factor, 3))
+                self.assertIn(LOSS_WORDS[loss_unit], PAGE.driver.find_element(
+                    By.CSS_SELECTOR, "#plot-frequency [data-family=loss]").find_element(
+                    By.XPATH, "..").text)
+                # the plot's points, converted from the run unit's dB/in
+                # (the page's default) by the same factor over dB/in's
+                ratio = factor / (METRES["in"] / METRES[suffix])
+                for old, new in zip(plotted, self.loss_values()):
+                    if old is not None:
+                        self.assertAlmostEqual(new, old * ratio, delta=1e-12 * max(1, abs(new)))
+                # the batch's cells and the length unit stay as they were
+                self.assertEqual(PAGE.cells(), before)
+                self.assertTrue(PAGE.driver.find_element(
+                    By.CSS_SELECTOR, f"input[name=units][value={unit}]").is_selected())
+                PAGE.driver.find_element(By.CSS_SELECTOR, "input[name=loss_unit][value=in]").click()
+
+    def loss_values(self):
+        return PAGE.driver.execute_script(
+            "return document.querySelector('#plot-frequency [data-family=loss]').plot.data[1];")
+
+    def plots(self):
+        """Each plot's x data and range, its axes and its ticks in pixels."""
+        return PAGE.driver.execute_script("""
+            return [...document.querySelectorAll('[data-family]')].map(e => {
+              const u = e.plot;
+              const ticks = JSON.parse(e.dataset.xTicks);
+              return {box: e.parentElement.parentElement.id, family: e.dataset.family,
+                      title: e.parentElement.textContent, x: u.data[0], ys: u.data.slice(1),
+                      min: u.scales.x.min, max: u.scales.x.max, axes: u.axes.length,
+                      widthPx: u.bbox.width / devicePixelRatio,
+                      legend: u.series.slice(1).map(s => s.label), ticks,
+                      tickPx: ticks.map(t => u.valToPos(t, 'x'))};
+            });""")
+
+    def test_plots_span_their_data_with_readable_ticks_at_phone_width(self):
+        at_width(400)
+        for unit, columns, solver in [("mil", {"er": "4.4", "h1": "10", "w": "18", "f": "1"}, None),
+                                      ("mil", {"er": "4.2", "h1": "4", "w": "5", "s": "6", "f": "1"}, None),
+                                      (*COATED_TRAPEZOID, "field")]:
+            with self.subTest(line=columns, solver=solver):
+                PAGE.open(unit, columns, solver, seconds=120)
+                PAGE.wait_plotted()
+                cells = {k: v[0] for k, v in PAGE.cells().items()}
+                plots = self.plots()
+                self.assertEqual(sorted((p["box"], p["family"]) for p in plots),
+                                 [("plot-frequency", "eff"), ("plot-frequency", "impedance"),
+                                  ("plot-frequency", "loss"), ("plot-width", "eff"),
+                                  ("plot-width", "impedance")])
+                for plot in plots:
+                    drawn = [x for i, x in enumerate(plot["x"])
+                             if any(ys[i] is not None for ys in plot["ys"])]
+                    self.assertEqual((plot["min"], plot["max"]), (min(drawn), max(drawn)), plot["family"])
+                    self.assertEqual(plot["axes"], 2, "one x-axis and one y-axis")
+                    self.assertGreater(plot["widthPx"], 0.6 * 400, plot["family"])
+                    self.assertGreaterEqual(len(plot["ticks"]), 3, plot["ticks"])
+                    self.assertTrue(all(plot["min"] <= t <= plot["max"] for t in plot["ticks"]))
+                    gaps = [b - a for a, b in zip(plot["tickPx"], plot["tickPx"][1:])]
+                    self.assertGreaterEqual(min(gaps), 40, plot["ticks"])
+                # the frequencies run up to the first higher-order mode's cutoff
+                cutoff = min(float(cells[c]) for c in ("te_cutoff_ghz", "tm_cutoff_ghz") if cells.get(c))
+                top = [p for p in plots if p["box"] == "plot-frequency"][0]["max"]
+                if "s" not in columns:  # a pair's cutoff is that of one strip as wide as the pair
+                    self.assertAlmostEqual(top, cutoff, delta=1e-5 * cutoff)
+                PAGE.screenshot(f"plots-400-{'field' if solver else 'pair' if 's' in columns else 'single'}")
+
+    def test_the_field_solvers_flat_lines_are_called_quasi_static(self):
+        for unit, columns, solver in [(*COATED_TRAPEZOID, "field"), (*COATED_TRAPEZOID, None)]:
+            columns = dict(columns)
+            if solver is None:  # the closed forms draw no trapezoid or mask
+                for name in ("w_top", "mask_t", "mask_t_strip"):
+                    del columns[name]
+            with self.subTest(solver=solver):
+                PAGE.open(unit, columns, solver, seconds=120)
+                PAGE.wait_plotted()
+                caption = PAGE.driver.find_element(By.ID, "plot-frequency-caption").text
+                by_family = {p["family"]: p for p in self.plots() if p["box"] == "plot-frequency"}
+                for family in ("impedance", "eff"):
+                    values = [v for v in by_family[family]["ys"][0] if v is not None]
+                    flat = max(values) == min(values)
+                    self.assertEqual(flat, solver == "field", family)
+                    self.assertEqual("quasi-static" in by_family[family]["title"], flat, family)
+                    self.assertEqual(all("quasi-static" in s for s in by_family[family]["legend"]), flat)
+                self.assertEqual("quasi-static" in caption, solver == "field")
+                self.assertNotIn("quasi-static", by_family["loss"]["title"])
+
+    def shapes(self):
+        """The drawing's strips, mask coats and mask layer as lists of points."""
+        return PAGE.driver.execute_script("""
+            const points = e => [...e.points].map(p => [p.x, p.y]);
+            const svg = document.querySelector('#drawing svg');
+            const layer = svg.querySelector('.mask-layer');
+            return {
+              strips: [...svg.querySelectorAll('.strip')].map(points),
+              coats: [...svg.querySelectorAll('.mask-coat')].map(points),
+              layerTop: layer ? +layer.getAttribute('y') : null,
+            };""")
+
+    def test_the_drawn_mask_is_the_strips_outline_grown_along_its_normals(self):
+        # the coat's faces lie `coat` from the strip's, measured square to
+        # them: parallel sides at that distance, the top that much higher,
+        # the feet on the substrate; the layer over the substrate at its
+        # own thickness
+        lines = [
+            (*COATED_TRAPEZOID, 1.0, 0.5),
+            ("mm", {"er": "4.2", "h1": "0.1", "t": "0.035", "w": "0.125", "w_top": "0.1", "s": "0.1",
+                    "f": "5", "mask_t": "0.0125", "mask_t_strip": "0.025", "mask_er": "3.3"}, 0.025, 0.0125),
+            ("mil", {"er": "4.2", "h1": "4", "t": "1.4", "w": "7", "f": "1", "mask_t_strip": "1"}, 1.0, 0),
+        ]
+        for unit, columns, coat, layer in lines:
+            with self.subTest(unit=unit, line=columns):
+                PAGE.open(unit, columns, "field", seconds=120)
+                shapes = self.shapes()
+                self.assertEqual(len(shapes["coats"]), len(shapes["strips"]))
+                for strip, grown in zip(shapes["strips"], shapes["coats"]):
+                    (bl, br, tr, tl), (gbl, gbr, gtr, gtl) = strip, grown
+                    px_per_unit = (bl[1] - tl[1]) / float(columns["t"])
+                    offset = coat * px_per_unit
+                    self.assertAlmostEqual(gbl[1], bl[1], delta=1e-3)
+                    self.assertAlmostEqual(gbr[1], br[1], delta=1e-3)
+                    self.assertAlmostEqual(gtl[1], tl[1] - offset, delta=1e-3)
+                    self.assertAlmostEqual(gtr[1], tr[1] - offset, delta=1e-3)
+                    for (a, b), (c, d) in (((bl, tl), (gbl, gtl)), ((br, tr), (gbr, gtr))):
+                        side = (b[0] - a[0], b[1] - a[1])
+                        length = math.hypot(*side)
+                        grown_side = (d[0] - c[0], d[1] - c[1])
+                        cross = side[0] * grown_side[1] - side[1] * grown_side[0]
+                        self.assertAlmostEqual(cross / (length * math.hypot(*grown_side)), 0, delta=1e-6)
+                        # the distance of the coat's foot from the strip's side's line
+                        distance = abs(side[0] * (c[1] - a[1]) - side[1] * (c[0] - a[0])) / length
+                        self.assertAlmostEqual(distance, offset, delta=1e-3)
+                    if "w_top" in columns:  # the sloped side is drawn sloped
+                        self.assertGreater(abs(tl[0] - bl[0]), 1)
+                if layer:
+                    self.assertAlmostEqual(shapes["layerTop"], shapes["strips"][0][0][1] - layer * px_per_unit,
+                                           delta=1e-3)
+                else:
+                    self.assertIsNone(shapes["layerTop"])
+
+    def test_the_drawings_labels_are_readable_and_off_the_mask_at_phone_width(self):
+        at_width(400)
+        for unit, columns in (COATED_TRAPEZOID,
+                              ("mil", {"er": "4.2", "h1": "4", "t": "1.4", "w": "5", "s": "6", "f": "1",
+                                       "mask_t": "0.5", "mask_t_strip": "1"})):
+            with self.subTest(line=columns):
+                PAGE.open(unit, columns, "field", seconds=120)
+                found = PAGE.driver.execute_script("""
+                    const svg = document.querySelector('#drawing svg');
+                    const perUnit = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+                    const box = e => { const r = e.getBoundingClientRect();
+                                       return [r.left, r.top, r.right, r.bottom]; };
+                    return {
+                      labels: [...svg.querySelectorAll('[data-label]')].map(e => ({
+                        name: e.dataset.label, box: box(e),
+                        px: parseFloat(getComputedStyle(e).fontSize) * perUnit})),
+                      covered: [...svg.querySelectorAll('.mask > *, .strip')].map(box),
+                    };""")
+                for label in found["labels"]:
+                    self.assertGreaterEqual(label["px"], 11, label["name"])
+                for label in (l for l in found["labels"] if l["name"] in ("w", "t", "s")):
+                    left, top, right, bottom = label["box"]
+                    for l2, t2, r2, b2 in found["covered"]:
+                        overlap = min(right, r2) - max(left, l2) > 0 and min(bottom, b2) - max(top, t2) > 0
+                        self.assertFalse(overlap, label["name"])
+                PAGE.screenshot(f"drawing-400-{'pair' if 's' in columns else 'single'}")
 
 
 class Speed(unittest.TestCase):

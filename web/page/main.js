@@ -34,7 +34,7 @@ const worker = new BatchWorker(window.veltramondWorker, window.veltramondWorkerS
 let plotWorker = null;
 // the plotting library loads after the first results
 let plotting = null;
-const drawPlot = async (...args) => (await (plotting ??= import("./plots.js"))).drawPlot(...args);
+const sweepPlots = () => (plotting ??= import("./sweep_plots.js"));
 const $ = (id) => document.getElementById(id);
 const state = { unit: "mil", line: "single", task: "analysis", solver: "closed-form" };
 let pageModule = null;  // the module on this thread, once loaded
@@ -270,28 +270,6 @@ function drawLine(header, row) {
 }
 
 // ---- the plots: sweeps of analysis rows of the current line ----
-function seriesOf(pair, sweep) {
-  const sfx = SUFFIX[state.unit];
-  const z = pair
-    ? [["zf_diff_ohm", "Zdiff at f"], ["zof_even_ohm", "Zeven at f"], ["zof_odd_ohm", "Zodd at f"]]
-    : [["zof_ohm", "Z at f"]];
-  const eff = pair ? [["eff_even", "εeff even"], ["eff_odd", "εeff odd"]] : [["eff", "εeff at f"]];
-  const loss = pair
-    ? [[`loss_total_even_db_per_${sfx}`, "loss even"], [`loss_total_odd_db_per_${sfx}`, "loss odd"]]
-    : [[`loss_total_db_per_${sfx}`, "total loss"]];
-  const list = [
-    ...z.map(([column, label]) => ({ column, label: `${label} (Ω)`, scale: "ohm", axis: "impedance, Ω" })),
-    ...eff.map(([column, label]) => ({ column, label, scale: "eff", axis: "εeff" })),
-  ];
-  if (sweep === "frequency") {
-    list.push(...loss.map(([column, label]) => ({
-      column, label: `${label} (dB/${UNIT_WORD[state.unit]})`, scale: "loss",
-      axis: `loss, dB/${UNIT_WORD[state.unit]}`,
-    })));
-  }
-  return list;
-}
-
 // A cancelled sweep has no rows (and the plots' stale() is then true).
 async function sweep(header, rows) {
   plotWorker ??= new BatchWorker();
@@ -319,15 +297,10 @@ async function updatePlots(header, row, stale) {
   const widthRows = widths.map((x) => [...commonCells, x.toPrecision(6), ...(pair ? [cell("s")] : [])]);
   const byWidth = await sweep(sweepHeader, widthRows);
   if (stale()) return false;
-  const widthSeries = seriesOf(pair, "width").filter((s) => byWidth.header.includes(s.column));
-  await drawPlot($("plot-width"), {
-    x: { label: `strip width W, ${unit}`, values: byWidth.rows.map((r) => number(r[outputColumnOf("w", byWidth.header, suffix)])), log: true },
-    series: widthSeries.map((s) => ({ ...s, values: byWidth.rows.map((r) => (r.status === "ok" ? number(r[s.column]) : null)) })),
-    at: w,
+  (await sweepPlots()).showWidthSweep({
+    box: $("plot-width"), caption: $("plot-width-caption"), header: byWidth.header, rows: byWidth.rows,
+    wColumn: outputColumnOf("w", byWidth.header, suffix), pair, unitWord: unit, at: w, gapText: cell("s"),
   });
-  $("plot-width-caption").textContent = pair
-    ? `Impedances and effective dielectric constants against the strips' width, the gap ${cell("s")} ${unit} held; the dashed line marks this pair's width.`
-    : "Impedance and effective dielectric constant at f against the strip width; the dashed line marks this line's width.";
 
   // against frequency, up to the first higher-order mode's cutoff
   let cutoffs = [number(row.te_cutoff_ghz), number(row.tm_cutoff_ghz)].filter(Number.isFinite);
@@ -342,7 +315,8 @@ async function updatePlots(header, row, stale) {
   if (stale() || cutoffs.length === 0) return false;
   const top = Math.min(...cutoffs);
   const fIndex = common.indexOf("f");
-  const frequencies = Array.from({ length: 60 }, (_, i) => (top * (i + 1)) / 60);
+  // from 0 GHz (the quasi-static line), so that the axis holds any f below the cutoff
+  const frequencies = Array.from({ length: 61 }, (_, i) => (top * i) / 60);
   const frequencyRows = frequencies.map((f) => {
     const cells = [...commonCells, cell("w"), ...(pair ? [cell("s")] : [])];
     cells[fIndex] = f.toPrecision(6);
@@ -350,14 +324,10 @@ async function updatePlots(header, row, stale) {
   });
   const byFrequency = await sweep(sweepHeader, frequencyRows);
   if (stale()) return false;
-  const frequencySeries = seriesOf(pair, "frequency").filter((s) => byFrequency.header.includes(s.column));
-  await drawPlot($("plot-frequency"), {
-    x: { label: "frequency, GHz", values: byFrequency.rows.map((r) => number(r.f_ghz)), log: false },
-    series: frequencySeries.map((s) => ({ ...s, values: byFrequency.rows.map((r) => (r.status === "ok" ? number(r[s.column]) : null)) })),
-    at: number(cell("f")),
+  (await sweepPlots()).showFrequencySweep({
+    box: $("plot-frequency"), caption: $("plot-frequency-caption"), header: byFrequency.header,
+    rows: byFrequency.rows, pair, suffix, at: number(cell("f")), top, cutoffNote,
   });
-  $("plot-frequency-caption").textContent =
-    `Impedance, effective dielectric constant and total loss against frequency, up to ${top.toPrecision(4)} GHz, the first higher-order mode's cutoff${cutoffNote}; the dashed line marks f.`;
   return true;
 }
 
