@@ -308,9 +308,10 @@ void checkMode(const SolvedMode& m, const CrossSection& line, bool converged, co
     fail(mode + "impedance not finite and above 0: " + number(m.impedanceOhm));
   }
   // the field lies in air, substrate and mask: its mean permittivity
-  // between the smallest (air) and the largest
+  // between the smallest (air) and the largest, to the rounding of the
+  // ratio of two solved capacitances (a line in air gives 1 - 2e-16)
   const double largestEr = std::max<double>(line.substrate.er, line.mask ? line.mask->er : 1.0f);
-  if (!(m.effectiveEr >= 1.0) || !(m.effectiveEr <= largestEr * (1 + 1e-9))) {
+  if (!(m.effectiveEr >= 1.0 - 1e-12) || !(m.effectiveEr <= largestEr * (1 + 1e-12))) {
     fail(mode + "effective Er outside 1 .. the largest Er: " + number(m.effectiveEr));
   }
   const double u = m.impedanceUncertaintyPct;
