@@ -18,13 +18,18 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -ffp-contract=off -fno-fast-mat
        -I"$root" -I/usr/include/eigen3 -pthread)
 
 # The core library, instrumented for coverage but without libFuzzer's main.
+# The field solver's linear algebra (Eigen's templates) is optimised further:
+# at -O1 under the sanitizers a pair takes seconds, past the field solver
+# target's time bound per input.
 objs=()
 failed="$out/obj/failed.$$"
 while IFS= read -r src; do
   rel="${src#"$root"/}"
   obj="$out/obj/${rel//\//_}.o"
+  opt=()
+  [[ "$rel" == solver/* ]] && opt=(-O2)
   if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{text,driver,input,models,solver,design,batch} -name '*.h' -newer "$obj" -print -quit)" ]]; then
-    { "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
+    { "$cxx" "${flags[@]}" "${opt[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
         mv "$obj.tmp.$$" "$obj" || touch "$failed"; } &
     while (( $(jobs -r | wc -l) >= $(nproc) )); do wait -n || true; done
   fi
@@ -34,7 +39,7 @@ done < <(find "$root"/text "$root"/driver "$root"/input "$root"/models "$root"/s
 wait
 if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi
 
-for target in answer_reader_fuzz defaults_file_fuzz session_fuzz batch_csv_fuzz; do
+for target in answer_reader_fuzz defaults_file_fuzz session_fuzz batch_csv_fuzz field_solver_fuzz; do
   bin="$out/$target"
   if [[ -f "$bin" && -z "$(find "${objs[@]}" "$root/fuzz" -newer "$bin" -name '*.[oh]*' -print -quit)"
         && ! "$root/fuzz/$target.cpp" -nt "$bin" ]]; then

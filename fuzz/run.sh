@@ -5,10 +5,11 @@
 #
 #   bash fuzz/run.sh SECONDS [TARGET...]
 #
-# TARGET is answer_reader, defaults_file, session or batch_csv (default: all
-# four).
+# TARGET is answer_reader, defaults_file, session, batch_csv or field_solver
+# (default: all five).
 # Prints each target's executions and exits non-zero if any target found a
-# crash, a sanitizer report, a failed property, a timeout or a memory blow-up;
+# crash, a sanitizer report, a failed property, a timeout or a memory blow-up
+# (each target's own bounds per input, below);
 # the reproducer is then in fuzz/corpus-work/artifacts/TARGET/ and can be
 # replayed with: build-fuzz/TARGET_fuzz FILE
 #
@@ -20,12 +21,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: bash fuzz/run.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(answer_reader defaults_file session batch_csv)
+[[ ${#targets[@]} -gt 0 ]] || targets=(answer_reader defaults_file session batch_csv field_solver)
 
 # FUZZ_NO_BUILD=1 runs the targets as built (for runs started side by side).
 if [[ -z "${FUZZ_NO_BUILD:-}" ]]; then bash "$root/fuzz/build.sh" "$root/build-fuzz" >/dev/null; fi
 
-declare -A max_len=([answer_reader]=1024 [defaults_file]=1024 [session]=4096 [batch_csv]=4096)
+declare -A max_len=([answer_reader]=1024 [defaults_file]=1024 [session]=4096 [batch_csv]=4096
+                    [field_solver]=32)
+# Seconds and MB per input. The field solver solves one line (or a synthesis
+# of a few dozen) in well under a second and holds at most a few tens of MB
+# of matrices: a line slower or larger than these is a finding.
+declare -A timeout=([field_solver]=2)
+declare -A rss_limit_mb=([field_solver]=300)
 work="$root/fuzz/corpus-work"
 mkdir -p "$work/logs"
 # Scratch folders of the runs, in memory where the machine has /dev/shm.
@@ -39,8 +46,8 @@ run_one() {
   mkdir -p "$corpus" "$artifacts" "$tmp"
   if [[ $(id -u) == 0 ]]; then chown -R 65534:65534 "$corpus" "$artifacts" "$tmp"; fi
   TMPDIR="$tmp" "$root/build-fuzz/${t}_fuzz" "$corpus" "$root/fuzz/seeds/$t" \
-    -max_total_time="$seconds" -max_len="${max_len[$t]}" -timeout=30 -rss_limit_mb=2048 \
-    -artifact_prefix="$artifacts" -print_final_stats=1 >"$work/logs/$t.log" 2>&1
+    -max_total_time="$seconds" -max_len="${max_len[$t]}" -timeout="${timeout[$t]:-30}" \
+    -rss_limit_mb="${rss_limit_mb[$t]:-2048}" -artifact_prefix="$artifacts" -print_final_stats=1 >"$work/logs/$t.log" 2>&1
 }
 
 pids=()
