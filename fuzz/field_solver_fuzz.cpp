@@ -51,6 +51,7 @@
 #include <string>
 #include <variant>
 
+#include "design/entry_limits.h"
 #include "design/field_synthesis.h"
 #include "design/width_synthesis.h"
 #include "models/cross_section.h"
@@ -65,7 +66,8 @@ using veltramond::FieldSolverOptions;
 using veltramond::GeometryFault;
 using veltramond::SolvedMode;
 
-constexpr float kNarrowestInch = 0.0005f;  // the narrowest width and gap the batch takes
+// the narrowest width and gap the batch takes
+constexpr float kNarrowestInch = veltramond::entry::narrowestMadeWidthInch;
 constexpr float kLargestFloat = std::numeric_limits<float>::max();
 constexpr int kExtremeFrom = 240;  // a byte from here on picks an extreme value
 
