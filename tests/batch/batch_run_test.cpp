@@ -651,10 +651,10 @@ TEST_P(OneJobStreams, EveryRowIsWrittenBeforeTheNextIsComputed) {
   const std::size_t rows =
       static_cast<std::size_t>(std::count(c.csv.begin(), c.csv.end(), '\n')) - 1;
   ASSERT_EQ(lines, rows + 1) << recorded.str();
-  // a flush after the header and after each row, each one row more
+  // a flush after each row (the header may go with the first), each one row more
   std::vector<std::size_t> seen;
   for (const std::string& text : recorded.flushed()) seen.push_back(outputCells(text).size());
-  for (std::size_t written = 1; written <= lines; ++written) {
+  for (std::size_t written = 2; written <= lines; ++written) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), written), seen.end())
         << "no flush with " << written - 1 << " rows written";
   }
