@@ -28,7 +28,6 @@ namespace veltramond::batch {
 
 namespace {
 
-constexpr std::size_t flushSize = 1 << 16;
 constexpr const char* program = "veltramond-batch: ";
 
 // WebAssembly without threads runs one row at a time, whatever is asked.
@@ -238,9 +237,10 @@ bool appendRow(std::string& text, const CsvRecord& record, const ColumnMap& colu
 }
 
 // Reads, computes and writes the rows one by one; returns whether every row
-// was computed. The rows are written a piece at a time, and whenever the
-// input is about to be read again, so that a row whose line came down a
-// pipe appears before the command waits for the next. The rows before a
+// was computed. Each row is written as soon as it is computed, before the
+// next is read or computed, and the header before the input is read again,
+// so that a reader of the output sees every row finished so far, however
+// the input comes and however long the next row takes. The rows before a
 // read error are written.
 bool writeRows(CsvReader& reader, InputBytes& bytes, const OutputForm& form,
                const ColumnMap& columns, LineSolver solver, std::ostream& out) {
@@ -254,7 +254,7 @@ bool writeRows(CsvReader& reader, InputBytes& bytes, const OutputForm& form,
     while (reader.next(record)) {
       if (record.broken.empty() && isBlankRecord(record)) continue;
       allComputed = appendRow(text, record, columns, form, solver) && allComputed;
-      if (text.size() >= flushSize) emit(out, text);
+      emit(out, text);
     }
   } catch (const InputError&) {
     bytes.setBeforeRead(nullptr);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "batch/far_cover.h"
 #include "batch/shortest_float.h"
 #include "design/entry_limits.h"
 #include "text/printable_text.h"
@@ -33,7 +34,10 @@ const std::array<InputColumn, inputCount>& inputColumns() {
       {Input::er, "er", "",
        "relative dielectric constant of the substrate, at least " + n(entry::smallestEr)},
       {Input::h1, "h1", "length", "substrate height, above " + inch(entry::smallestH1Inch)},
-      {Input::h2, "h2", "length", "top-cover height, not below h1; empty: no cover"},
+      {Input::h2, "h2", "length",
+       "top-cover height, not below h1; empty: no cover; beyond " +
+           n(coverFarthestOverHeight(LineSolver::closedForm)) + " h1 (" +
+           n(coverFarthestOverHeight(LineSolver::field)) + " h1 with --solver field) none"},
       {Input::t, "t", "length",
        "strip thickness, 0 to h1; default " + inch(entry::defaultThicknessInch) + " (1 ounce)"},
       {Input::w, "w", "length",
@@ -41,9 +45,12 @@ const std::array<InputColumn, inputCount>& inputColumns() {
       {Input::z, "z", "ohm", "impedance to synthesise the width for, " + atLeastOhm},
       {Input::f, "f", "GHz", "frequency of the results and the synthesis, at least 0"},
       {Input::tand, "tand", "",
-       "loss tangent of the substrate, at least 0; default " + n(defaultTand)},
+       "loss tangent of the substrate, 0 to " + n(entry::largestLossTangent) + "; default " +
+           n(defaultTand)},
       {Input::sigma, "sigma", "S/m",
-       "conductivity of the strip, above 0; default " + n(entry::defaultConductivitySPerM)},
+       "conductivity of the strip, " + shortest(entry::smallestConductivitySPerM) + " to " +
+           shortest(entry::largestConductivitySPerM) + "; default " +
+           n(entry::defaultConductivitySPerM)},
       {Input::roughness, "roughness", "micro-inch",
        "RMS surface roughness of the strip, at least 0; default " +
            n(entry::defaultRoughnessMicroInch)},
@@ -73,7 +80,8 @@ const std::array<InputColumn, inputCount>& inputColumns() {
        "relative dielectric constant of the solder mask, at least " + n(entry::smallestEr) +
            "; default " + n(defaultMaskEr)},
       {Input::maskTand, "mask_tand", "",
-       "loss tangent of the solder mask, at least 0; default " + n(defaultMaskTand)},
+       "loss tangent of the solder mask, 0 to " + n(entry::largestLossTangent) + "; default " +
+           n(defaultMaskTand)},
   }};
   return columns;
 }

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "batch/far_cover.h"
 #include "batch/synthesis_end.h"
 #include "design/field_analysis.h"
 #include "design/field_synthesis.h"
@@ -21,6 +22,7 @@ ComputedRow computeLineRow(RowInputs& used, LengthUnit unit, LineSolver solver) 
   ComputedRow row;
   LineResults& out = row.results;
   out.line = crossSectionOf(used);
+  out.farCoverLeftOut = dropFarCover(out.line, solver);
   out.f = used[Input::f].value_or(0.0f);
   const bool field = solver == LineSolver::field;
 

@@ -30,6 +30,7 @@ struct LineResults {
   std::optional<Sensitivities> sensitivities;
   std::optional<float> impedanceUncertaintyPct;  // the field solver's estimate
   std::optional<FieldRowFacts> field;            // solved by the field solver
+  bool farCoverLeftOut = false;  // a cover beyond the models' reach, computed as none
 };
 
 struct ComputedRow {

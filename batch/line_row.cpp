@@ -190,16 +190,32 @@ class RowReader {
     if (const auto f = u[Input::f]; f && *f < 0.0f) {
       problem("f " + messageNumber(*f) + " GHz is negative");
     }
-    if (const auto tand = u[Input::tand]; tand && *tand < 0.0f) {
-      problem("tand " + messageNumber(*tand) + " is negative");
-    }
+    checkLossTangent(Input::tand, "tand");
     if (u[Input::t] != 0.0f) {
+      // the bounds in their shortest form (1e+13), not the float's 13 digits
       if (const auto sigma = u[Input::sigma]; sigma && !(*sigma > 0.0f)) {
         problem("sigma " + messageNumber(*sigma) + " S/m is not above 0");
+      } else if (sigma && *sigma < entry::smallestConductivitySPerM) {
+        problem("sigma " + shortest(*sigma) + " S/m is below " +
+                shortest(entry::smallestConductivitySPerM) + " S/m (the least of any conductor)");
+      } else if (sigma && *sigma > entry::largestConductivitySPerM) {
+        problem("sigma " + shortest(*sigma) + " S/m is above " +
+                shortest(entry::largestConductivitySPerM) + " S/m (the most of any metal)");
       }
       if (const auto rough = u[Input::roughness]; rough && *rough < 0.0f) {
         problem("roughness " + messageNumber(*rough) + " micro-inch is negative");
       }
+    }
+  }
+
+  // A loss tangent lies from 0 to the most a dielectric has.
+  void checkLossTangent(Input input, const char* name) {
+    const auto tand = row_.used[input];
+    if (!tand) return;
+    if (*tand < 0.0f) problem(std::string(name) + " " + messageNumber(*tand) + " is negative");
+    if (*tand > entry::largestLossTangent) {
+      problem(std::string(name) + " " + messageNumber(*tand) + " is above " +
+              messageNumber(entry::largestLossTangent) + " (no dielectric loses more)");
     }
   }
 
@@ -243,9 +259,7 @@ class RowReader {
     if (const auto er = u[Input::maskEr]; er && !(*er >= entry::smallestEr)) {
       problem("mask_er " + messageNumber(*er) + " is below 1");
     }
-    if (const auto tand = u[Input::maskTand]; tand && *tand < 0.0f) {
-      problem("mask_tand " + messageNumber(*tand) + " is negative");
-    }
+    checkLossTangent(Input::maskTand, "mask_tand");
     if (thick && solver_ == LineSolver::closedForm) {
       problem(std::string("a solder mask: the closed forms have no model of it") + useFieldSolver);
     }

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "batch/far_cover.h"
 #include "batch/synthesis_end.h"
 #include "design/field_analysis.h"
 #include "design/field_synthesis.h"
@@ -49,6 +50,7 @@ ComputedPair computePairRow(RowInputs& used, LengthUnit unit, LineSolver solver)
   ComputedPair row;
   PairResults& out = row.results;
   out.pair = crossSectionOf(used);
+  out.farCoverLeftOut = dropFarCover(out.pair, solver);
   out.f = used[Input::f].value_or(0.0f);
   const bool field = solver == LineSolver::field;
 

@@ -26,6 +26,7 @@ struct PairResults {
   std::optional<float> evenUncertaintyPct;  // the field solver's estimates
   std::optional<float> oddUncertaintyPct;
   std::optional<FieldRowFacts> field;  // solved by the field solver
+  bool farCoverLeftOut = false;        // a cover beyond the models' reach, computed as none
 };
 
 struct ComputedPair {

@@ -29,6 +29,7 @@ enum Note : std::size_t {
   dispersionEr,
   dispersionHeight,
   coverLeftOut,
+  coverTooFar,
   pairNarrow,
   pairWide,
   pairGapNarrow,
@@ -65,6 +66,7 @@ const std::array<std::string, noteCount>& phrases() {
       above("er", dispersionLargestEr, "dispersion model"),
       "h1 above " + n(dispersionLargestHeightOverWavelength) + " wavelengths (dispersion model)",
       "cover left out: the thick-strip model has none",
+      "cover left out: too far above to change a result",
       below("w/h1", pairSmallestOverHeight, "pair model"),
       above("w/h1", pairLargestOverHeight, "pair model"),
       below("s/h1", pairSmallestOverHeight, "pair model"),
@@ -110,6 +112,7 @@ void addField(Notes& notes, const FieldRowFacts& field, float f, const ModeCutof
 }
 
 void addSingleStrip(Notes& notes, const LineResults& r) {
+  notes.add(coverTooFar, r.farCoverLeftOut);
   if (r.field) return addField(notes, *r.field, r.f, r.cutoffs);
   const float u = r.statics.widthOverH1;
   const float er = r.line.substrate.er;
@@ -128,6 +131,7 @@ void addSingleStrip(Notes& notes, const LineResults& r) {
 }
 
 void addPair(Notes& notes, const PairResults& r) {
+  notes.add(coverTooFar, r.farCoverLeftOut);
   if (r.field) return addField(notes, *r.field, r.f, r.cutoffs);
   const float h1 = r.pair.substrate.heightInch;
   const float er = r.pair.substrate.er;

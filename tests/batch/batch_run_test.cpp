@@ -534,7 +534,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "z 62 ohm needs a strip width of 0.000"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-
 // --- Streaming --------------------------------------------------------------
 
 // An input that arrives in pieces, as down a pipe: each read of the stream
@@ -602,6 +601,84 @@ TEST(BatchRun, EachRowIsWrittenBeforeTheNextLineIsWaitedFor) {
   EXPECT_EQ(outputCells(run.outputBeforeRead[2]).size(), 2u);
   EXPECT_EQ(outputCells(run.outputBeforeRead[3]).size(), 3u);
 }
+
+// Output that keeps what had been written at each flush: what a reader at
+// the other end of a pipe had seen by then.
+class FlushRecordingOutput : public std::stringbuf {
+ public:
+  const std::vector<std::string>& flushed() const { return flushed_; }
+
+ protected:
+  int sync() override {
+    flushed_.push_back(str());
+    return 0;
+  }
+
+ private:
+  std::vector<std::string> flushed_;
+};
+
+struct StreamCase {
+  const char* name;
+  std::vector<std::string> args;  // besides --jobs 1
+  bool fromFile;                  // else standard input, there whole from the start
+  std::string csv;
+};
+
+class OneJobStreams : public ::testing::TestWithParam<StreamCase> {};
+
+// One row at a time, each row stands in the output before the next is
+// computed, whether the input is a file or a pipe that holds every line
+// at once.
+TEST_P(OneJobStreams, EveryRowIsWrittenBeforeTheNextIsComputed) {
+  const StreamCase& c = GetParam();
+  testing::TempDir dir;
+  std::vector<std::string> args = c.args;
+  args.insert(args.end(), {"--jobs", "1"});
+  std::istringstream in;
+  if (c.fromFile) {
+    dir.write("rows.csv", c.csv);
+    args.push_back((dir.path() / "rows.csv").string());
+  } else {
+    in.str(c.csv);
+  }
+  FlushRecordingOutput recorded;
+  std::ostream out(&recorded);
+  std::ostringstream err;
+  EXPECT_LE(runBatch(args, in, out, err), 1);  // 1: a failed row, written as any other
+  EXPECT_EQ(err.str(), "");
+  const std::size_t lines = outputCells(recorded.str()).size();
+  const std::size_t rows =
+      static_cast<std::size_t>(std::count(c.csv.begin(), c.csv.end(), '\n')) - 1;
+  ASSERT_EQ(lines, rows + 1) << recorded.str();
+  // a flush after each row (the header may go with the first), each one row more
+  std::vector<std::size_t> seen;
+  for (const std::string& text : recorded.flushed()) seen.push_back(outputCells(text).size());
+  for (std::size_t written = 2; written <= lines; ++written) {
+    EXPECT_NE(std::find(seen.begin(), seen.end(), written), seen.end())
+        << "no flush with " << written - 1 << " rows written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneJobStreams,
+    ::testing::Values(
+        StreamCase{"FastRowsOnStandardInput",
+                   {},
+                   false,
+                   "er,h1,f,w\n4.4,0.0625,1,0.1\n4.4,0.0625,1,0.2\n2.2,0.01,5,0.03\n"},
+        StreamCase{"FastRowsFromAFile",
+                   {},
+                   true,
+                   "er,h1,f,w\n4.4,0.0625,1,0.1\n4.4,0.0625,1,0.2\n2.2,0.01,5,0.03\n"},
+        StreamCase{
+            "AFailedRowAmongThem", {}, true, "er,h1,f,w\n4.4,0.0625,1,0.1\n4.4,0.0625,1,0\n"},
+        // rows of tens of milliseconds each: a synthesis and analyses solved
+        StreamCase{"SlowRowsSolved",
+                   {"--units", "mil", "--solver", "field"},
+                   true,
+                   "er,h1,t,f,w,z\n4.2,4,1.4,1,7,\n4.2,4,1.4,1,,50\n4.2,4,1.4,1,5,\n"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BatchRun, AHeaderOfEndlessNulBytesEndsTheRunAtOnce) {
   // as /dev/zero reads: 64 MiB of NUL bytes, read no further than the first piece

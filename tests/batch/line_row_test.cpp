@@ -68,10 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"NegativeFrequency", "9.8,0.025,,,0.01,,-1,,,", "f -1 GHz is negative"},
         LimitCase{"NegativeLossTangent", "9.8,0.025,,,0.01,,10,-0.001,,",
                   "tand -0.001 is negative"},
+        // a loss tangent of 1 conducts as much as it stores; above, no dielectric
+        LimitCase{"LossTangentOfOne", "9.8,0.025,,,0.01,,10,1,,", ""},
+        LimitCase{"LossTangentJustAboveOne", "9.8,0.025,,,0.01,,10,1.0000001,,",
+                  "tand 1.0000001 is above 1 (no dielectric loses more)"},
+        LimitCase{"LossTangentFarAboveOne", "9.8,0.025,,,0.01,,10,1e30,,",
+                  "tand 1e+30 is above 1 (no dielectric loses more)"},
         LimitCase{"NoConductivity", "9.8,0.025,,,0.01,,10,,0,", "sigma 0 S/m is not above 0"},
+        // from below every conductor (carbon inks some 400 S/m) to above any
+        // metal (the purest copper at 4 K, about 1e12 S/m)
+        LimitCase{"LeastConductivity", "9.8,0.025,,,0.01,,10,,100,", ""},
+        LimitCase{"ConductivityJustBelowTheLeast", "9.8,0.025,,,0.01,,10,,99.99999,",
+                  "sigma 99.99999 S/m is below 100 S/m (the least of any conductor)"},
+        LimitCase{"ConductivityFarBelowTheLeast", "9.8,0.025,,,0.01,,10,,1e-30,",
+                  "sigma 1e-30 S/m is below 100 S/m (the least of any conductor)"},
+        LimitCase{"MostConductivity", "9.8,0.025,,,0.01,,10,,1e13,", ""},
+        LimitCase{"ConductivityJustAboveTheMost", "9.8,0.025,,,0.01,,10,,1.0000001e13,",
+                  "sigma 1.0000001e+13 S/m is above 1e+13 S/m (the most of any metal)"},
+        LimitCase{"BismuthNichromeAndPureCopperAt4K", "9.8,0.025,,,0.01,,10,,7.7e5,", ""},
         LimitCase{"NegativeRoughness", "9.8,0.025,,,0.01,,10,,,-1", "roughness -1 micro-inch"},
         // a strip without thickness has no metal to check
         LimitCase{"NoMetalWithoutThickness", "9.8,0.025,,0,0.01,,10,,0,-1", ""},
+        LimitCase{"NoConductivityBoundsWithoutThickness", "9.8,0.025,,0,0.01,,10,,1e30,", ""},
         LimitCase{"MissingEr", "  ,0.025,,,0.01,,10,,,", "er is missing"},
         LimitCase{"MissingFrequency", "9.8,0.025,,,0.01,,,,,", "f is missing"},
         LimitCase{"BothWidthAndImpedance", "9.8,0.025,,,0.01,50,10,,,", "both w and z"},

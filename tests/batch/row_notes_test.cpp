@@ -72,6 +72,9 @@ const NoteCase kNoteCases[] = {
     // the line: the same impedance as with no cover
     NoteCase{"CoverOnAThickStrip", "er,h1,h2,t,f,w\n4.4,0.0625,0.0625,0.0014,1,0.1\n",
              "cover left out: the thick-strip model has none"},
+    // h2/h1 = 6.26/0.0625 = 100.16, past the cover correction's 100
+    NoteCase{"FarCover", "er,h1,h2,t,f,w\n4.4,0.0625,6.26,0,1,0.1\n",
+             "cover left out: too far above to change a result"},
     // W/H = 0.001/0.02 = 0.05, S/H = 0.5
     NoteCase{"PairNarrow", "er,h1,t,f,w,s\n4.4,0.02,0,1,0.001,0.01\n",
              "w/h1 below 0.1 (pair model)"},
