@@ -196,6 +196,73 @@ TEST(FieldBounds, WideStripsUnderASmallLengthScaleStayWithinThePanelBound) {
   }
 }
 
+// A bare line whose mask layer over the substrate is level with its top
+// (no coat of its own on the strip) is the limit of a layer a hair thinner,
+// a hair thicker, or of the same layer with a coat a millionth of a mil
+// thick: each solution lies within the solver's tolerance of the true
+// value, so any two within twice it.
+struct FlushNeighbour {
+  const char* name;
+  float maskMil;
+  float coatMil;
+};
+
+class FieldFlushMask : public testing::TestWithParam<FlushNeighbour> {};
+
+TEST_P(FieldFlushMask, IsTheLimitOfItsNeighbours) {
+  const auto line = [](float maskMil, float coatMil, std::optional<float> gapMil) {
+    CrossSection s = thickLine();
+    s.substrate.er = 4.4f;
+    const float width = gapMil ? 6.4f : 7.0f;
+    s.strips = {width * mil, width * mil, 1.4f * mil,
+                gapMil ? std::optional(*gapMil * mil) : std::nullopt};
+    s.mask = SolderMask{maskMil * mil, coatMil * mil, 3.5f, 0.0f};
+    return s;
+  };
+  const double margin = 2.0 * 0.01 * FieldSolverOptions{}.tolerancePct;
+  const FlushNeighbour& c = GetParam();
+  const FieldSolution flush = solved(line(1.4f, 0.0f, std::nullopt));
+  const FieldSolution near = solved(line(c.maskMil, c.coatMil, std::nullopt));
+  ASSERT_TRUE(flush.single && near.single);
+  EXPECT_NEAR(near.single->impedanceOhm, flush.single->impedanceOhm,
+              margin * flush.single->impedanceOhm);
+  const FieldSolution flushPair = solved(line(1.4f, 0.0f, 5.0f));
+  const FieldSolution nearPair = solved(line(c.maskMil, c.coatMil, 5.0f));
+  ASSERT_TRUE(flushPair.pair && nearPair.pair);
+  for (const auto mode : {&PairSolution::even, &PairSolution::odd}) {
+    const double z = (*flushPair.pair.*mode).impedanceOhm;
+    EXPECT_NEAR((*nearPair.pair.*mode).impedanceOhm, z, margin * z);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, FieldFlushMask,
+                         testing::Values(FlushNeighbour{"AHairThinner", 1.3999f, 0.0f},
+                                         FlushNeighbour{"AHairThicker", 1.4001f, 0.0f},
+                                         FlushNeighbour{"WithAThinCoat", 1.4f, 1e-6f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The impedance falls steadily as the layer thickens past the strip's top:
+// over a sweep of mask thicknesses each solution lies within the
+// tolerance of the chord through its neighbours (the curve's bend over
+// 0.04 mil is far below that).
+TEST(FieldFlushMask, ASweepThroughTheTopIsSmoothWithinTheTolerance) {
+  std::vector<double> z;
+  for (int k = 0; k <= 10; ++k) {
+    CrossSection s = thickLine();
+    s.substrate.er = 4.4f;
+    s.strips = {7.0f * mil, 7.0f * mil, 1.4f * mil, std::nullopt};
+    s.mask = SolderMask{(1.3f + 0.02f * static_cast<float>(k)) * mil, 0.0f, 3.5f, 0.0f};
+    const FieldSolution solution = solved(s);
+    ASSERT_TRUE(solution.single);
+    z.push_back(solution.single->impedanceOhm);
+  }
+  const double tolerance = 0.01 * FieldSolverOptions{}.tolerancePct;
+  for (std::size_t k = 1; k + 1 < z.size(); ++k) {
+    EXPECT_LT(z[k + 1], z[k - 1]) << "at step " << k;
+    EXPECT_NEAR(z[k], 0.5 * (z[k - 1] + z[k + 1]), 2.0 * tolerance * z[k]) << "at step " << k;
+  }
+}
+
 struct Refusal {
   std::string what;
   std::function<void(CrossSection&, double&)> spoil;
