@@ -347,15 +347,16 @@ class Builder {
   }
 
   // A straight run of the mask's surface that passes over a strip's top
-  // corner closely, closer than half its length to either of its ends (a
-  // layer a little above a bare strip's top, or one over a thin coat): the
+  // corner closely, by less than half its distance to either of the run's
+  // ends or to the symmetry plane, or than half a substrate height (a layer
+  // above a bare strip's top, a thin strip under a coat): the
   // points over those corners, left to right, each remembered with its
   // height over the corner, the scale of the field's variation there. The
   // mesh is graded towards them as towards a bend; a run without such a
   // point would pass over the corner's singular field in panels of the
-  // run's own size. A run whose ends are nearer than that (a coat's top
-  // over its strip's corners, a coat thick for its strip) is graded
-  // towards those ends already.
+  // run's own size, and its refinements could agree while both are off. A
+  // run whose ends are nearer than that (a coat's top over its strip's
+  // corners) is graded towards those ends already.
   std::vector<PlanePoint> pointsOverNearCorners(PlanePoint a, PlanePoint b) {
     std::vector<PlanePoint> out;
     if (!(b.x > a.x)) return out;
@@ -364,7 +365,9 @@ class Builder {
         if (!(corner.x > a.x && corner.x < b.x)) continue;
         const PlanePoint over{corner.x, a.y + (corner.x - a.x) / (b.x - a.x) * (b.y - a.y)};
         const double height = over.y - corner.y;
-        const double reach = std::min({norm(over - a), norm(b - over), 1.0});
+        // The symmetry plane ends the run in the mesh of the half.
+        const double toPlane = a.x < 0.0 && b.x > 0.0 ? std::abs(over.x) : 1.0;
+        const double reach = std::min({norm(over - a), norm(b - over), toPlane, 1.0});
         if (height > 0.0 && height < nearCornerFraction * reach) {
           out.push_back(over);
           heightsOverCorners_.push_back({over, height});

@@ -21,9 +21,11 @@ namespace {
 using testing::outputCells;
 using testing::runBatchOn;
 
-RowInputs inputsOf(const std::string& header, const std::string& row) {
-  const LineRow read = readLineRow(CsvRecord{2, testing::splitAtCommas(row), ""},
-                                   ColumnMap(testing::splitAtCommas(header)), LengthUnit::inch);
+RowInputs inputsOf(const std::string& header, const std::string& row,
+                   LineSolver solver = LineSolver::closedForm) {
+  const LineRow read =
+      readLineRow(CsvRecord{2, testing::splitAtCommas(row), ""},
+                  ColumnMap(testing::splitAtCommas(header)), LengthUnit::inch, solver);
   EXPECT_EQ(read.problem, "");
   return read.used;
 }
@@ -150,7 +152,8 @@ TEST_P(FieldUncertainty, AboveTheBoundFailsTheRow) {
   };
   OutputForm form;
   form.withField = true;
-  RowInputs used = inputsOf("er,h1,t,f,w,mask_t", "4.4,0.004,0.0014,1,0.007,0.0005");
+  RowInputs used =
+      inputsOf("er,h1,t,f,w,mask_t", "4.4,0.004,0.0014,1,0.007,0.0005", LineSolver::field);
   ComputedRow line = computeLineRow(used, LengthUnit::inch, LineSolver::field);
   ASSERT_TRUE(line.analysed);
   line.results.impedanceUncertaintyPct = c.singlePct;
@@ -164,7 +167,8 @@ TEST_P(FieldUncertainty, AboveTheBoundFailsTheRow) {
   }
 
   form.withPairs = true;
-  RowInputs pairUsed = inputsOf("er,h1,t,f,w,s,mask_t", "4.4,0.004,0.0014,1,0.0064,0.005,0.0005");
+  RowInputs pairUsed =
+      inputsOf("er,h1,t,f,w,s,mask_t", "4.4,0.004,0.0014,1,0.0064,0.005,0.0005", LineSolver::field);
   ComputedPair pair = computePairRow(pairUsed, LengthUnit::inch, LineSolver::field);
   ASSERT_TRUE(pair.analysed);
   pair.results.oddUncertaintyPct = c.oddPct;

@@ -241,6 +241,44 @@ INSTANTIATE_TEST_SUITE_P(Neighbours, FieldFlushMask,
                                          FlushNeighbour{"WithAThinCoat", 1.4f, 1e-6f}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The flush lines by finite elements, independently of this solver:
+// docs/tools/fem_built_lines.py's solve() (GetFEM, biquadratic elements, a
+// three-grid mesh study and the open-box study) on the same cross-sections,
+// er 4.4 and H 4 mil, T 1.4 mil, a mask 1.4 mil thick of Er 3.5 over the
+// substrate and none on the strips: W 7 mil alone, and W 6.4 mil strips
+// 5 mil apart.
+struct FiniteElementsValue {
+  const char* name;
+  float widthMil;
+  std::optional<float> gapMil;
+  double ohm;  // the single strip's, or the pair's mode below
+  double uncertaintyPct;
+  SolvedMode PairSolution::*mode;
+};
+
+class FieldFlushMaskAgainstFiniteElements : public testing::TestWithParam<FiniteElementsValue> {};
+
+TEST_P(FieldFlushMaskAgainstFiniteElements, AgreesWithinTheTolerance) {
+  const FiniteElementsValue& c = GetParam();
+  CrossSection s = thickLine();
+  s.substrate.er = 4.4f;
+  s.strips = {c.widthMil * mil, c.widthMil * mil, 1.4f * mil,
+              c.gapMil ? std::optional(*c.gapMil * mil) : std::nullopt};
+  s.mask = SolderMask{1.4f * mil, 0.0f, 3.5f, 0.0f};
+  const FieldSolution solution = solved(s);
+  const SolvedMode mode = c.gapMil ? (*solution.pair).*c.mode : *solution.single;
+  const double marginPct = FieldSolverOptions{}.tolerancePct + c.uncertaintyPct;
+  EXPECT_NEAR(mode.impedanceOhm, c.ohm, 0.01 * marginPct * c.ohm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FieldFlushMaskAgainstFiniteElements,
+    testing::Values(FiniteElementsValue{"Single", 7.0f, std::nullopt, 46.2811, 0.009, nullptr},
+                    FiniteElementsValue{"PairEven", 6.4f, 5.0f, 55.3138, 0.014,
+                                        &PairSolution::even},
+                    FiniteElementsValue{"PairOdd", 6.4f, 5.0f, 40.2692, 0.001, &PairSolution::odd}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // The impedance falls steadily as the layer thickens past the strip's top:
 // over a sweep of mask thicknesses each solution lies within the
 // tolerance of the chord through its neighbours (the curve's bend over

@@ -113,10 +113,10 @@ TEST_P(MaskLevelNearTheTop, TheSurfaceCoversTheLayerAndLeavesTheMetal) {
 
 // Above the top, the surface bends over each top corner, graded towards it
 // on the scale of its height there.
-TEST_P(MaskLevelNearTheTop, ASurfaceJustAboveTheTopIsGradedOverItsCorners) {
-  const LevelNearTheTop& c = GetParam();
-  if (c.aboveTopMil == 0.0f) GTEST_SKIP() << "flush: the surface ends at the corners";
-  const SectionShape shape = levelNearTheTop(c);
+class MaskLevelAboveTheTop : public testing::TestWithParam<LevelNearTheTop> {};
+
+TEST_P(MaskLevelAboveTheTop, TheSurfaceIsGradedOverTheCorners) {
+  const SectionShape shape = levelNearTheTop(GetParam());
   const double level = 1.0 + *shape.maskOverSubstrate;
   const double height = level - (1.0 + shape.thickness);
   const double stripCentre = shape.gap ? 0.5 * (*shape.gap + shape.baseWidth) : 0.0;
@@ -134,16 +134,22 @@ TEST_P(MaskLevelNearTheTop, ASurfaceJustAboveTheTopIsGradedOverItsCorners) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, MaskLevelNearTheTop,
-    testing::Values(LevelNearTheTop{"FlushSingle", 7.0f, std::nullopt, 0.0f},
-                    LevelNearTheTop{"FlushTrapezoid", 5.6f, std::nullopt, 0.0f},
-                    LevelNearTheTop{"FlushPair", 6.4f, 5.0f, 0.0f},
-                    LevelNearTheTop{"FlushTrapezoidalPair", 5.0f, 5.0f, 0.0f},
-                    LevelNearTheTop{"AHairAboveASingle", 7.0f, std::nullopt, 1e-4f},
-                    LevelNearTheTop{"ATenthAboveATrapezoid", 5.6f, std::nullopt, 0.1f},
-                    LevelNearTheTop{"AHairAboveAPair", 6.4f, 5.0f, 1e-4f}),
-    [](const auto& test) { return std::string(test.param.name); });
+const LevelNearTheTop kFlush[] = {
+    {"FlushSingle", 7.0f, std::nullopt, 0.0f},
+    {"FlushTrapezoid", 5.6f, std::nullopt, 0.0f},
+    {"FlushPair", 6.4f, 5.0f, 0.0f},
+    {"FlushTrapezoidalPair", 5.0f, 5.0f, 0.0f},
+};
+const LevelNearTheTop kAbove[] = {
+    {"AHairAboveASingle", 7.0f, std::nullopt, 1e-4f},
+    {"ATenthAboveATrapezoid", 5.6f, std::nullopt, 0.1f},
+    {"AHairAboveAPair", 6.4f, 5.0f, 1e-4f},
+};
+const auto caseName = [](const auto& test) { return std::string(test.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Flush, MaskLevelNearTheTop, testing::ValuesIn(kFlush), caseName);
+INSTANTIATE_TEST_SUITE_P(Above, MaskLevelNearTheTop, testing::ValuesIn(kAbove), caseName);
+INSTANTIATE_TEST_SUITE_P(Above, MaskLevelAboveTheTop, testing::ValuesIn(kAbove), caseName);
 
 }  // namespace
 }  // namespace veltramond::solver
