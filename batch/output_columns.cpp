@@ -180,13 +180,15 @@ constexpr OutputColumn columns[] = {
     {"zo_uncert_pct", Scale::fixed,
      "field solver's error estimate of zo_ohm, per cent: the change of its last refinement",
      std::nullopt, [](const LineResults& r) -> Cell { return r.impedanceUncertaintyPct; }, nullptr,
-     ColumnGroup::field},
+     ColumnGroup::field, Bound::uncertainty},
     {"zo_even_uncert_pct", Scale::fixed,
      "pair: field solver's error estimate of zo_even_ohm, per cent", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.evenUncertaintyPct; }, ColumnGroup::fieldPair},
+     [](const PairResults& r) -> Cell { return r.evenUncertaintyPct; }, ColumnGroup::fieldPair,
+     Bound::uncertainty},
     {"zo_odd_uncert_pct", Scale::fixed,
      "pair: field solver's error estimate of zo_odd_ohm, per cent", std::nullopt, nullptr,
-     [](const PairResults& r) -> Cell { return r.oddUncertaintyPct; }, ColumnGroup::fieldPair},
+     [](const PairResults& r) -> Cell { return r.oddUncertaintyPct; }, ColumnGroup::fieldPair,
+     Bound::uncertainty},
 };
 
 // the groups stand in their order, so that a run without a group writes

@@ -43,6 +43,7 @@ enum class Bound {
   oddImpedance,   // above 0 and not above the even-mode twin just before it
   permittivity,   // an effective dielectric constant: at least 1, free space's
   loss,           // at least 0
+  uncertainty,    // the field solver's error estimate: within its bound (result_faults.h)
 };
 
 // When a column is in the output.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace veltramond::solver {
 namespace {
@@ -17,6 +19,11 @@ constexpr double coverReach = 12.0;
 constexpr double openReach = 100.0;
 
 constexpr double below = -std::numeric_limits<double>::infinity();
+
+// The mask's surface is split over a strip's top corner that lies below it
+// by less than this fraction of the surface's run to either end (or of a
+// substrate height).
+constexpr double nearCornerFraction = 0.5;
 
 struct StripCorners {
   PlanePoint baseLeft;
@@ -126,6 +133,9 @@ class Builder {
         if (norm(s.start - p) < 1e-12 || norm(s.end - p) < 1e-12) {
           at = std::min(at, norm(s.end - s.start));
         }
+      }
+      for (const auto& [over, height] : heightsOverCorners_) {
+        if (norm(over - p) < 1e-12) at = std::min(at, height);
       }
       return at;
     };
@@ -296,25 +306,76 @@ class Builder {
       if (fromLeft != below) path.push_back({xs[k], fromLeft});
       if (fromRight != below && fromRight != fromLeft) path.push_back({xs[k], fromRight});
     }
-    // Merge straight runs, so that each vertex left is a corner.
+    // Without a coat the envelope runs over the bare metal where a strip
+    // stands above the layer, or level with it. Merge straight runs, so
+    // that each vertex left is a corner, but never across a point where the
+    // envelope comes onto the metal or leaves it: a layer flush with a
+    // strip's top runs straight on over the top.
+    const auto metalAt = [&](std::size_t k) {
+      return shape_.maskOverStrip == 0.0 && onMetal(0.5 * (path[k] + path[k + 1]));
+    };
     std::vector<PlanePoint> corners{path.front()};
+    std::vector<bool> onMetalAfter;  // of each corner's run to the next
     for (std::size_t k = 1; k + 1 < path.size(); ++k) {
       const PlanePoint a = corners.back() - path[k];
       const PlanePoint b = path[k + 1] - path[k];
-      if (std::abs(a.x * b.y - a.y * b.x) > 1e-14 * norm(a) * norm(b)) corners.push_back(path[k]);
+      const bool straight = std::abs(a.x * b.y - a.y * b.x) <= 1e-14 * norm(a) * norm(b);
+      if (straight && metalAt(k - 1) == metalAt(k)) continue;
+      corners.push_back(path[k]);
+      onMetalAfter.push_back(metalAt(k - 1));
     }
     corners.push_back(path.back());
+    onMetalAfter.push_back(metalAt(path.size() - 2));
     for (std::size_t k = 0; k + 1 < corners.size(); ++k) {
       const PlanePoint a = corners[k];
       const PlanePoint b = corners[k + 1];
-      const PlanePoint middle = 0.5 * (a + b);
-      if (middle.y <= 1.0) continue;                                 // bare substrate
-      if (shape_.maskOverStrip == 0.0 && onMetal(middle)) continue;  // metal
+      if (0.5 * (a.y + b.y) <= 1.0) continue;  // bare substrate
+      if (onMetalAfter[k]) continue;
       // Left to right the left normal points up, into the air.
-      add(a, b, SurfaceKind::interface, -1, Medium::air, Medium::mask,
-          k == 0 ? SegmentEnd::far : SegmentEnd::edge,
-          k + 2 == corners.size() ? SegmentEnd::far : SegmentEnd::edge);
+      const SegmentEnd first = k == 0 ? SegmentEnd::far : SegmentEnd::edge;
+      const SegmentEnd last = k + 2 == corners.size() ? SegmentEnd::far : SegmentEnd::edge;
+      PlanePoint from = a;
+      SegmentEnd fromEnd = first;
+      for (const PlanePoint over : pointsOverNearCorners(a, b)) {
+        add(from, over, SurfaceKind::interface, -1, Medium::air, Medium::mask, fromEnd,
+            SegmentEnd::edge);
+        from = over;
+        fromEnd = SegmentEnd::edge;
+      }
+      add(from, b, SurfaceKind::interface, -1, Medium::air, Medium::mask, fromEnd, last);
     }
+  }
+
+  // A straight run of the mask's surface that passes over a strip's top
+  // corner closely, by less than half its distance to either of the run's
+  // ends or to the symmetry plane, or than half a substrate height (a layer
+  // above a bare strip's top, a thin strip under a coat): the
+  // points over those corners, left to right, each remembered with its
+  // height over the corner, the scale of the field's variation there. The
+  // mesh is graded towards them as towards a bend; a run without such a
+  // point would pass over the corner's singular field in panels of the
+  // run's own size, and its refinements could agree while both are off. A
+  // run whose ends are nearer than that (a coat's top over its strip's
+  // corners) is graded towards those ends already.
+  std::vector<PlanePoint> pointsOverNearCorners(PlanePoint a, PlanePoint b) {
+    std::vector<PlanePoint> out;
+    if (!(b.x > a.x)) return out;
+    for (const StripCorners& c : corners_) {
+      for (const PlanePoint corner : {c.topLeft, c.topRight}) {
+        if (!(corner.x > a.x && corner.x < b.x)) continue;
+        const PlanePoint over{corner.x, a.y + (corner.x - a.x) / (b.x - a.x) * (b.y - a.y)};
+        const double height = over.y - corner.y;
+        // The symmetry plane ends the run in the mesh of the half.
+        const double toPlane = a.x < 0.0 && b.x > 0.0 ? std::abs(over.x) : 1.0;
+        const double reach = std::min({norm(over - a), norm(b - over), toPlane, 1.0});
+        if (height > 0.0 && height < nearCornerFraction * reach) {
+          out.push_back(over);
+          heightsOverCorners_.push_back({over, height});
+        }
+      }
+    }
+    std::sort(out.begin(), out.end(), [](PlanePoint p, PlanePoint q) { return p.x < q.x; });
+    return out;
   }
 
   static void splitAtSymmetryPlane(const Segment& s, std::vector<Segment>& out) {
@@ -340,6 +401,7 @@ class Builder {
   std::vector<GrownProfile> profiles_;
   double edge_ = 0;
   std::vector<Segment> segments_;
+  std::vector<std::pair<PlanePoint, double>> heightsOverCorners_;
 };
 
 }  // namespace

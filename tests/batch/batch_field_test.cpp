@@ -170,6 +170,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "the cover must stand above the strips and the mask"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A mask of Er 1e6 a mil thick over the strip: its two faces' bound charges,
+// a million times the strip's, nearly cancel, and refinement does not
+// settle their difference. The row keeps its results and notes, and fails;
+// the same line under an ordinary mask is ok.
+TEST(BatchField, AnEstimateFarAboveTheToleranceFailsTheRow) {
+  const auto run = solved(
+      "label,er,h1,t,w,f,mask_t,mask_t_strip,mask_er\n"
+      "ordinary,4.4,4,1.4,7,1,0.5,1,3.5\n"
+      "extreme,4.4,4,1.4,7,1,0.5,1,1e6\n");
+  EXPECT_EQ(run.status, 1) << run.out;
+  const Rows rows = outputCells(run.out);
+  ASSERT_EQ(rows.size(), 3u) << run.out;
+  EXPECT_EQ(cellNamed(rows, 1, "status"), "ok");
+  const std::string status = cellNamed(rows, 2, "status");
+  EXPECT_EQ(status.rfind("row 3: zo_uncert_pct ", 0), 0u) << status;
+  EXPECT_NE(status.find(" is above 1: the field solver did not come within 20 times its 0.05 % "
+                        "tolerance"),
+            std::string::npos)
+      << status;
+  EXPECT_GT(std::stod(cellNamed(rows, 2, "zo_uncert_pct")), 1.0);
+  EXPECT_NE(cellNamed(rows, 2, "zo_ohm"), "");
+  EXPECT_EQ(cellNamed(rows, 2, "notes"),
+            "field solver short of its 0.05 % tolerance: see the uncertainty");
+}
+
 // What a synthesis found, solved again as an analysis, meets its target
 // within the field syntheses' 0.1 %.
 TEST(BatchField, SynthesesSolveBackToTheirTargets) {

@@ -21,9 +21,11 @@ namespace {
 using testing::outputCells;
 using testing::runBatchOn;
 
-RowInputs inputsOf(const std::string& header, const std::string& row) {
-  const LineRow read = readLineRow(CsvRecord{2, testing::splitAtCommas(row), ""},
-                                   ColumnMap(testing::splitAtCommas(header)), LengthUnit::inch);
+RowInputs inputsOf(const std::string& header, const std::string& row,
+                   LineSolver solver = LineSolver::closedForm) {
+  const LineRow read =
+      readLineRow(CsvRecord{2, testing::splitAtCommas(row), ""},
+                  ColumnMap(testing::splitAtCommas(header)), LengthUnit::inch, solver);
   EXPECT_EQ(read.problem, "");
   return read.used;
 }
@@ -128,6 +130,59 @@ TEST(PairFaults, LinesBeyondTheModelsFailTheirRows) {
   EXPECT_EQ(statuses[3].rfind("row 5: zof_odd_ohm ", 0), 0u) << statuses[3];
   EXPECT_NE(statuses[3].find(" is above zof_even_ohm "), std::string::npos) << statuses[3];
 }
+
+// A field solver's error estimate up to 1 % (20 times its 0.05 %
+// tolerance) leaves the row ok; above it the row fails, naming the
+// estimate before any other result of that solution.
+struct UncertaintyCase {
+  const char* name;
+  float singlePct;    // of the single strip
+  float oddPct;       // of the pair's odd mode
+  const char* fault;  // none: the row stays ok
+};
+
+class FieldUncertainty : public ::testing::TestWithParam<UncertaintyCase> {};
+
+TEST_P(FieldUncertainty, AboveTheBoundFailsTheRow) {
+  const UncertaintyCase& c = GetParam();
+  const auto expected = [&](const char* column) -> std::optional<std::string> {
+    if (c.fault == nullptr) return std::nullopt;
+    return std::string(column) + " " + c.fault +
+           " is above 1: the field solver did not come within 20 times its 0.05 % tolerance";
+  };
+  OutputForm form;
+  form.withField = true;
+  RowInputs used =
+      inputsOf("er,h1,t,f,w,mask_t", "4.4,0.004,0.0014,1,0.007,0.0005", LineSolver::field);
+  ComputedRow line = computeLineRow(used, LengthUnit::inch, LineSolver::field);
+  ASSERT_TRUE(line.analysed);
+  line.results.impedanceUncertaintyPct = c.singlePct;
+  line.results.losses.dielectricDbPerInch = -0.01f;  // named only after the estimate
+  const auto lineFault = resultFault(used, {&line.results, nullptr}, form);
+  if (c.fault == nullptr) {
+    ASSERT_TRUE(lineFault);
+    EXPECT_EQ(lineFault->rfind("loss_dielectric_db_per_in -0.01 is negative", 0), 0u);
+  } else {
+    EXPECT_EQ(lineFault, expected("zo_uncert_pct"));
+  }
+
+  form.withPairs = true;
+  RowInputs pairUsed =
+      inputsOf("er,h1,t,f,w,s,mask_t", "4.4,0.004,0.0014,1,0.0064,0.005,0.0005", LineSolver::field);
+  ComputedPair pair = computePairRow(pairUsed, LengthUnit::inch, LineSolver::field);
+  ASSERT_TRUE(pair.analysed);
+  pair.results.oddUncertaintyPct = c.oddPct;
+  EXPECT_EQ(resultFault(pairUsed, {nullptr, &pair.results}, form), expected("zo_odd_uncert_pct"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estimates, FieldUncertainty,
+    ::testing::Values(UncertaintyCase{"WithinTheTolerance", 0.04f, 0.04f, nullptr},
+                      UncertaintyCase{"ShortOfItButWithinTheBound", 0.9f, 0.9f, nullptr},
+                      UncertaintyCase{"OnTheBound", 1.0f, 1.0f, nullptr},
+                      UncertaintyCase{"AboveTheBound", 1.5f, 1.5f, "1.5"},
+                      UncertaintyCase{"FarAboveIt", 106.25f, 106.25f, "106.25"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace veltramond::batch

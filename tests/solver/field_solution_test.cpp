@@ -196,6 +196,111 @@ TEST(FieldBounds, WideStripsUnderASmallLengthScaleStayWithinThePanelBound) {
   }
 }
 
+// A bare line whose mask layer over the substrate is level with its top
+// (no coat of its own on the strip) is the limit of a layer a hair thinner,
+// a hair thicker, or of the same layer with a coat a millionth of a mil
+// thick: each solution lies within the solver's tolerance of the true
+// value, so any two within twice it.
+struct FlushNeighbour {
+  const char* name;
+  float maskMil;
+  float coatMil;
+};
+
+class FieldFlushMask : public testing::TestWithParam<FlushNeighbour> {};
+
+TEST_P(FieldFlushMask, IsTheLimitOfItsNeighbours) {
+  const auto line = [](float maskMil, float coatMil, std::optional<float> gapMil) {
+    CrossSection s = thickLine();
+    s.substrate.er = 4.4f;
+    const float width = gapMil ? 6.4f : 7.0f;
+    s.strips = {width * mil, width * mil, 1.4f * mil,
+                gapMil ? std::optional(*gapMil * mil) : std::nullopt};
+    s.mask = SolderMask{maskMil * mil, coatMil * mil, 3.5f, 0.0f};
+    return s;
+  };
+  const double margin = 2.0 * 0.01 * FieldSolverOptions{}.tolerancePct;
+  const FlushNeighbour& c = GetParam();
+  const FieldSolution flush = solved(line(1.4f, 0.0f, std::nullopt));
+  const FieldSolution near = solved(line(c.maskMil, c.coatMil, std::nullopt));
+  ASSERT_TRUE(flush.single && near.single);
+  EXPECT_NEAR(near.single->impedanceOhm, flush.single->impedanceOhm,
+              margin * flush.single->impedanceOhm);
+  const FieldSolution flushPair = solved(line(1.4f, 0.0f, 5.0f));
+  const FieldSolution nearPair = solved(line(c.maskMil, c.coatMil, 5.0f));
+  ASSERT_TRUE(flushPair.pair && nearPair.pair);
+  for (const auto mode : {&PairSolution::even, &PairSolution::odd}) {
+    const double z = (*flushPair.pair.*mode).impedanceOhm;
+    EXPECT_NEAR((*nearPair.pair.*mode).impedanceOhm, z, margin * z);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, FieldFlushMask,
+                         testing::Values(FlushNeighbour{"AHairThinner", 1.3999f, 0.0f},
+                                         FlushNeighbour{"AHairThicker", 1.4001f, 0.0f},
+                                         FlushNeighbour{"WithAThinCoat", 1.4f, 1e-6f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The flush lines by finite elements, independently of this solver:
+// docs/tools/fem_built_lines.py's solve() (GetFEM, biquadratic elements, a
+// three-grid mesh study and the open-box study) on the same cross-sections,
+// er 4.4 and H 4 mil, T 1.4 mil, a mask 1.4 mil thick of Er 3.5 over the
+// substrate and none on the strips: W 7 mil alone, and W 6.4 mil strips
+// 5 mil apart.
+struct FiniteElementsValue {
+  const char* name;
+  float widthMil;
+  std::optional<float> gapMil;
+  double ohm;  // the single strip's, or the pair's mode below
+  double uncertaintyPct;
+  SolvedMode PairSolution::*mode;
+};
+
+class FieldFlushMaskAgainstFiniteElements : public testing::TestWithParam<FiniteElementsValue> {};
+
+TEST_P(FieldFlushMaskAgainstFiniteElements, AgreesWithinTheTolerance) {
+  const FiniteElementsValue& c = GetParam();
+  CrossSection s = thickLine();
+  s.substrate.er = 4.4f;
+  s.strips = {c.widthMil * mil, c.widthMil * mil, 1.4f * mil,
+              c.gapMil ? std::optional(*c.gapMil * mil) : std::nullopt};
+  s.mask = SolderMask{1.4f * mil, 0.0f, 3.5f, 0.0f};
+  const FieldSolution solution = solved(s);
+  const SolvedMode mode = c.gapMil ? (*solution.pair).*c.mode : *solution.single;
+  const double marginPct = FieldSolverOptions{}.tolerancePct + c.uncertaintyPct;
+  EXPECT_NEAR(mode.impedanceOhm, c.ohm, 0.01 * marginPct * c.ohm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FieldFlushMaskAgainstFiniteElements,
+    testing::Values(FiniteElementsValue{"Single", 7.0f, std::nullopt, 46.2811, 0.009, nullptr},
+                    FiniteElementsValue{"PairEven", 6.4f, 5.0f, 55.3138, 0.014,
+                                        &PairSolution::even},
+                    FiniteElementsValue{"PairOdd", 6.4f, 5.0f, 40.2692, 0.001, &PairSolution::odd}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The impedance falls steadily as the layer thickens past the strip's top:
+// over a sweep of mask thicknesses each solution lies within the
+// tolerance of the chord through its neighbours (the curve's bend over
+// 0.04 mil is far below that).
+TEST(FieldFlushMask, ASweepThroughTheTopIsSmoothWithinTheTolerance) {
+  std::vector<double> z;
+  for (int k = 0; k <= 10; ++k) {
+    CrossSection s = thickLine();
+    s.substrate.er = 4.4f;
+    s.strips = {7.0f * mil, 7.0f * mil, 1.4f * mil, std::nullopt};
+    s.mask = SolderMask{(1.3f + 0.02f * static_cast<float>(k)) * mil, 0.0f, 3.5f, 0.0f};
+    const FieldSolution solution = solved(s);
+    ASSERT_TRUE(solution.single);
+    z.push_back(solution.single->impedanceOhm);
+  }
+  const double tolerance = 0.01 * FieldSolverOptions{}.tolerancePct;
+  for (std::size_t k = 1; k + 1 < z.size(); ++k) {
+    EXPECT_LT(z[k + 1], z[k - 1]) << "at step " << k;
+    EXPECT_NEAR(z[k], 0.5 * (z[k - 1] + z[k + 1]), 2.0 * tolerance * z[k]) << "at step " << k;
+  }
+}
+
 struct Refusal {
   std::string what;
   std::function<void(CrossSection&, double&)> spoil;
