@@ -162,11 +162,13 @@ FieldOutcome solveField(const CrossSection& section, double frequencyGhz,
     return static_cast<int>(mesh.panels.size()) <= options.maxPanels;
   };
   // The panel bound holds from the first solve on: a section whose first
-  // refinement would exceed it (a strip a hundred gaps wide, say, whose
-  // panels the gap caps) starts from coarser levels, each doubling every
-  // panel, and its estimate says how far that leaves it.
+  // refinement would exceed it starts from coarser levels, each doubling
+  // every panel, and its estimate says how far that leaves it.
   int firstLevel = 0;
   while (firstLevel > lowestFirstLevel && !fits(meshAt(firstLevel + 1))) --firstLevel;
+  // Under a cover no panel grows past the plates' spacing at any level, so
+  // coarser levels may not bring a very wide strip within the bound.
+  if (!fits(meshAt(firstLevel + 1))) return GeometryFault::coveredExtent;
   FieldSolution out;
   // Only the last level's matrices are kept; of the one before, its
   // impedances.

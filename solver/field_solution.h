@@ -92,6 +92,8 @@ enum class GeometryFault {
   cover,            // not above the strips and the mask
   metal,            // negative conductivity or roughness
   frequency,        // negative
+  extent,           // the strips reach farther from the centre than coordinates resolve
+  coveredExtent,    // the strips reach too many cover heights from the centre
 };
 
 const char* describeGeometryFault(GeometryFault fault);

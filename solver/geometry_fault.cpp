@@ -1,8 +1,18 @@
 #include "solver/geometry_fault.h"
 
 #include <cmath>
+#include <string>
 
 namespace veltramond {
+namespace {
+
+// A limit as written in a fault's text, 1e6 for a million.
+std::string powerOfTen(double limit) {
+  const int exponent = static_cast<int>(std::lround(std::log10(limit)));
+  return "1e" + std::to_string(exponent);
+}
+
+}  // namespace
 
 const char* describeGeometryFault(GeometryFault fault) {
   switch (fault) {
@@ -30,6 +40,21 @@ const char* describeGeometryFault(GeometryFault fault) {
       return "the conductivity and the roughness must not be negative";
     case GeometryFault::frequency:
       return "the frequency must not be negative";
+    case GeometryFault::extent: {
+      static const std::string text =
+          "the strips reach more than " + powerOfTen(solver::widestReachHeights) +
+          " substrate heights from the centre: double-precision coordinates cannot resolve "
+          "the panels next to their edges";
+      return text.c_str();
+    }
+    case GeometryFault::coveredExtent: {
+      static const std::string text =
+          "under a cover the strips reach more than " +
+          std::to_string(static_cast<int>(solver::widestReachInCoverHeights)) +
+          " cover heights from the centre: the cover's field needs panels no longer than its "
+          "height, more than the solver's bound allows";
+      return text.c_str();
+    }
   }
   return "the cross-section cannot be solved";
 }
@@ -41,6 +66,13 @@ namespace {
 template <typename Test>
 bool finiteAnd(float x, Test test) {
   return std::isfinite(x) && test(x);
+}
+
+// The outermost strip edge's distance from the centre, in substrate heights.
+double reachInHeights(const CrossSection& s) {
+  double reach = 0.5 * static_cast<double>(s.strips.baseWidthInch);
+  if (s.strips.gapInch) reach = 0.5 * static_cast<double>(*s.strips.gapInch) + 2.0 * reach;
+  return reach / static_cast<double>(s.substrate.heightInch);
 }
 
 }  // namespace
@@ -81,6 +113,13 @@ std::optional<GeometryFault> findGeometryFault(const CrossSection& s, double fre
     return GeometryFault::metal;
   }
   if (!std::isfinite(frequencyGhz) || frequencyGhz < 0.0) return GeometryFault::frequency;
+  const double reach = reachInHeights(s);
+  if (reach > widestReachHeights) return GeometryFault::extent;
+  if (s.coverHeightInch) {
+    const double coverOverGround =
+        1.0 + static_cast<double>(*s.coverHeightInch) / static_cast<double>(s.substrate.heightInch);
+    if (reach > widestReachInCoverHeights * coverOverGround) return GeometryFault::coveredExtent;
+  }
   return std::nullopt;
 }
 

@@ -21,6 +21,10 @@ std::vector<double> marchedNodes(double length, NodeEnd start, bool far, const G
   const bool graded = start.kind == SegmentEnd::edge || start.kind == SegmentEnd::bend;
   const auto size = [&](double at) {
     double h = grading.largest;
+    if (graded && !far) {
+      const double grown = h + grading.growth * std::max(0.0, at - grading.nearReach);
+      h = std::max(h, std::min(grown, grading.longest));
+    }
     if (graded) h = std::min(h, start.first + grading.growth * at);
     if (far) h = std::max(h, farGrowth * (at - farStart));
     return h;

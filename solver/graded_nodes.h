@@ -1,10 +1,14 @@
 // Nodes along a straight segment, closer together towards a graded end (an
 // edge or a bend): the panel next to it is that end's `first` long, and
-// sizes grow by `growth` times the distance from it, up to `largest`.
-// Towards a cut-off (far) end they keep growing by a fixed ratio once past
-// the near field.
+// sizes grow by `growth` times the distance from it, up to `largest` within
+// `nearReach` of the end; farther from every graded end the bound itself
+// grows by `growth` times the distance past that reach, so that a segment
+// many times longer than the reach takes panels in proportion to the
+// logarithm of its length, as long as no panel passes `longest`. Towards a cut-off (far) end they
+// keep growing by a fixed ratio once past the near field.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "solver/outline.h"
@@ -19,6 +23,8 @@ struct NodeEnd {
 struct Grading {
   double growth = 0;
   double largest = 0;
+  double nearReach = 0;
+  double longest = std::numeric_limits<double>::infinity();
 };
 
 // Positions measured from the segment's start, the first 0 and the last

@@ -53,23 +53,56 @@ double plateDensity(const MomentSystem& system, const StripSources& sources,
   return towardsCharges * field;
 }
 
+// Where the strips' bases begin and end along x, within the mesh's extent
+// (from the symmetry plane under symmetry), sorted.
+std::vector<double> stripEnds(const SurfaceMesh& mesh, double from) {
+  std::vector<double> lows;
+  std::vector<double> highs;
+  for (int j = 0; j < mesh.conductorPanels; ++j) {
+    const Panel& p = mesh.panels[static_cast<std::size_t>(j)];
+    const auto strip = static_cast<std::size_t>(mesh.roles[static_cast<std::size_t>(j)].strip);
+    if (strip >= lows.size()) {
+      lows.resize(strip + 1, 1e300);
+      highs.resize(strip + 1, -1e300);
+    }
+    lows[strip] = std::min({lows[strip], p.start.x, p.end.x});
+    highs[strip] = std::max({highs[strip], p.start.x, p.end.x});
+  }
+  std::vector<double> xs{from};
+  for (std::size_t k = 0; k < lows.size(); ++k) {
+    if (highs[k] < lows[k]) continue;  // a strip of the other half
+    for (double x : {lows[k], highs[k]}) {
+      if (x > from) xs.push_back(x);
+    }
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  return xs;
+}
+
 // The integral of the plate's squared density over the mesh's extent, on
 // intervals no longer than half the distance from the plate to the nearest
-// charge over the strips (|x| < stripsEnd), growing beyond them.
+// charge within twenty of them of a strip's edge (|x| < stripsEnd), growing
+// beyond, under a wide strip or gap as well as outside the strips.
 double plateIntegral(const MomentSystem& system, const Eigen::VectorXd& airCharge, double plateY,
                      double towardsCharges, double distance, double stripsEnd) {
   const bool whole = system.mirror() == Mirror::none;
   const double from = whole ? -stripsEnd : 0.0;
-  const Grading grading{0.3, 0.5 * distance};
+  const double interval = 0.5 * distance;
+  const Grading grading{0.3, interval, 20.0 * interval};
+  const NodeEnd edge{SegmentEnd::edge, interval};
   const std::vector<double> tail =
-      gradedNodes(system.mesh().cutOffX - stripsEnd, {SegmentEnd::edge, 0.5 * distance},
-                  {SegmentEnd::far}, grading);
+      gradedNodes(system.mesh().cutOffX - stripsEnd, edge, {SegmentEnd::far}, grading);
   std::vector<double> xs;
   if (whole) {
     for (auto n = tail.rbegin(); n + 1 != tail.rend(); ++n) xs.push_back(-stripsEnd - *n);
   }
-  for (double n : gradedNodes(stripsEnd - from, {}, {}, grading)) {
-    xs.push_back(from + n);
+  const std::vector<double> ends = stripEnds(system.mesh(), from);
+  xs.push_back(from);
+  for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
+    const NodeEnd start = !whole && ends[k] == 0.0 ? NodeEnd{} : edge;
+    const std::vector<double> piece = gradedNodes(ends[k + 1] - ends[k], start, edge, grading);
+    for (std::size_t n = 1; n < piece.size(); ++n) xs.push_back(ends[k] + piece[n]);
   }
   for (std::size_t k = 1; k < tail.size(); ++k) xs.push_back(stripsEnd + tail[k]);
   const StripSources sources = stripSources(system);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "solver/graded_nodes.h"
 
@@ -26,6 +27,22 @@ constexpr double interfaceGrowth0 = 0.84;
 constexpr double largestSize0 = 0.5;
 constexpr double largestInScales0 = 1.0;
 
+// How far from an edge, corner or bend the largest size holds, in the
+// section's length scale (no more than a substrate height); the same at
+// every level. Farther in, the middle of a strip or a gap many
+// heights wide, the charge has settled to that of a wide strip (the
+// parallel-plate value under it, an isolated plate's over it) or of a strip
+// standing alone, and the panels may grow with the distance as they do
+// towards a cut-off end. Strips up to 20 heights wide and gaps up to 20
+// heights (20 gaps or cover clearances, where these are less than a
+// height) mesh as with a fixed largest size.
+constexpr double nearReachInScales = 10.0;
+
+// Under a cover the plates' Green's function varies over a plate spacing
+// along x, which a panel's quadrature must resolve: no panel grows past
+// this many spacings (the cover's height over the ground).
+constexpr double longestInSpacings = 1.0;
+
 }  // namespace
 
 SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, int stripCount) {
@@ -34,6 +51,9 @@ SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, in
     const double first = kind == SegmentEnd::edge ? firstAtEdge0 : firstAtBend0;
     return NodeEnd{kind, first * scale * halving * halving};
   };
+  const double nearReach = nearReachInScales * outline.scale;
+  double longest = std::numeric_limits<double>::infinity();
+  if (outline.enclosure.coverY) longest = longestInSpacings * *outline.enclosure.coverY;
   std::vector<Panel> panels;
   std::vector<PanelRole> roles;
   for (const Segment& segment : outline.segments) {
@@ -41,9 +61,10 @@ SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, in
     const PlanePoint span = segment.end - segment.start;
     const double largest = std::min(largestSize0, largestInScales0 * outline.scale);
     const double growth0 = segment.kind == SurfaceKind::interface ? interfaceGrowth0 : stripGrowth0;
-    const std::vector<double> nodes = gradedNodes(
-        norm(span), end(segment.startEnd, segment.startScale),
-        end(segment.endEnd, segment.endScale), Grading{growth0 * halving, largest * halving});
+    const std::vector<double> nodes =
+        gradedNodes(norm(span), end(segment.startEnd, segment.startScale),
+                    end(segment.endEnd, segment.endScale),
+                    Grading{growth0 * halving, largest * halving, nearReach, longest});
     const PlanePoint unit = (1.0 / norm(span)) * span;
     for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
       panels.push_back(

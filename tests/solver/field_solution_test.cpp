@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <variant>
@@ -301,6 +302,132 @@ TEST(FieldFlushMask, ASweepThroughTheTopIsSmoothWithinTheTolerance) {
   }
 }
 
+// Strips and gaps many substrate heights wide: the panels grow with the
+// distance from the edges, so every mesh stays within the bound (and with
+// it the time and memory of a solve) and the estimates still hold.
+struct WideCase {
+  const char* name;
+  double spanInHeights;  // the gap, or the single strip's width
+};
+
+// A pair whose gap is many heights is two single strips: each mode within
+// its own and the single strip's stated uncertainty of the single strip's
+// impedance (the coupling left at 100 heights is a hundredth of that).
+TEST(FieldWide, PairsFarApartTendToTheSingleStrip) {
+  const CrossSection line = thickLine();
+  const FieldSolverOptions options;
+  const SolvedMode single = *solved(line, options).single;
+  const double height = line.substrate.heightInch;
+  for (const WideCase& c : {WideCase{"1e2", 1e2}, WideCase{"1e3", 1e3}, WideCase{"1e4", 1e4},
+                            WideCase{"1e5", 1e5}, WideCase{"1e6", 1.9e6}}) {
+    SCOPED_TRACE(c.name);
+    CrossSection pair = line;
+    pair.strips.gapInch = static_cast<float>(c.spanInHeights * height);
+    const FieldSolution solution = solved(pair, options);
+    ASSERT_TRUE(solution.pair.has_value());
+    EXPECT_TRUE(solution.converged);
+    EXPECT_LE(solution.panels, options.maxPanels);
+    for (const SolvedMode* mode : {&solution.pair->even, &solution.pair->odd}) {
+      const double allowedPct = mode->impedanceUncertaintyPct + single.impedanceUncertaintyPct;
+      EXPECT_NEAR(mode->impedanceOhm, single.impedanceOhm, 0.01 * allowedPct * single.impedanceOhm);
+    }
+  }
+}
+
+// A thin strip w heights over the ground in air: Z = eta0 / (C / eps0), and
+// conformal mapping gives C / eps0 = w/h + F with the fringing of both
+// edges F = (2/pi) ln(w/h) + const + O(h/w) (the top face's charge, that of
+// an isolated plate, grows with the logarithm of the width). So from one
+// width to the next F grows by (2/pi) ln of their ratio, within what the
+// two impedances' stated uncertainties leave of C.
+TEST(FieldWide, WideStripsInAirFringeAsConformalMappingSays) {
+  constexpr double freeSpaceOhm = 376.730313668;
+  CrossSection line = thickLine();
+  line.substrate = {1.0f, 0.0f, 4.0f * mil};
+  line.strips.thicknessInch = 0.0f;
+  const double height = line.substrate.heightInch;
+  std::vector<double> widths;
+  std::vector<double> fringing;
+  std::vector<double> fringingUncertainty;
+  // From a thousand heights on the O(h/w) terms are below the solver's error.
+  for (const WideCase& c :
+       {WideCase{"1e3", 1e3}, WideCase{"1e4", 1e4}, WideCase{"1e5", 1e5}, WideCase{"1e6", 1.9e6}}) {
+    SCOPED_TRACE(c.name);
+    CrossSection s = line;
+    s.strips.baseWidthInch = static_cast<float>(c.spanInHeights * height);
+    s.strips.topWidthInch = s.strips.baseWidthInch;
+    const FieldSolverOptions options;
+    const FieldSolution solution = solved(s, options);
+    ASSERT_TRUE(solution.single.has_value());
+    EXPECT_TRUE(solution.converged);
+    EXPECT_LE(solution.panels, options.maxPanels);
+    widths.push_back(static_cast<double>(s.strips.baseWidthInch) / height);
+    const double capacitance = freeSpaceOhm / solution.single->impedanceOhm;
+    fringing.push_back(capacitance - widths.back());
+    fringingUncertainty.push_back(0.01 * solution.single->impedanceUncertaintyPct * capacitance);
+  }
+  for (std::size_t k = 1; k < widths.size(); ++k) {
+    const double growth = fringing[k] - fringing[k - 1];
+    const double expected = 2.0 / std::numbers::pi * std::log(widths[k] / widths[k - 1]);
+    EXPECT_NEAR(growth, expected, fringingUncertainty[k] + fringingUncertainty[k - 1])
+        << "from " << widths[k - 1];
+  }
+}
+
+// Every kind of wide section the batch can give stays within the bound:
+// coated, trapezoidal, without thickness, and under a cover up to its
+// limit.
+TEST(FieldWide, EveryKindOfWideSectionStaysWithinThePanelBound) {
+  struct Kind {
+    const char* name;
+    std::function<void(CrossSection&)> make;
+  };
+  const std::vector<Kind> kinds{
+      {"coated pair",
+       [](CrossSection& s) {
+         s.strips.baseWidthInch = s.strips.topWidthInch = 4e5f * mil;
+         s.strips.gapInch = 4e5f * mil;
+         s.mask = mask();
+       }},
+      {"trapezoidal pair far apart",
+       [](CrossSection& s) {
+         s.strips.topWidthInch = 4.0f * mil;
+         s.strips.gapInch = 4e6f * mil;
+       }},
+      {"wide strips a small gap apart",
+       [](CrossSection& s) {
+         s.strips.baseWidthInch = s.strips.topWidthInch = 3e6f * mil;
+         s.strips.gapInch = 0.5f * mil;
+       }},
+      {"coated trapezoid",
+       [](CrossSection& s) {
+         s.strips.baseWidthInch = 4e6f * mil;
+         s.strips.topWidthInch = s.strips.baseWidthInch - 2.0f * mil;
+         s.mask = mask();
+       }},
+      {"without thickness",
+       [](CrossSection& s) {
+         s.strips.baseWidthInch = s.strips.topWidthInch = 4e6f * mil;
+         s.strips.thicknessInch = 0.0f;
+       }},
+      {"coated under a low cover",
+       [](CrossSection& s) {
+         s.strips.baseWidthInch = s.strips.topWidthInch = 2000.0f * mil;
+         s.mask = mask();
+         s.coverHeightInch = 3.0f * mil;
+       }},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    CrossSection s = thickLine();
+    k.make(s);
+    const FieldSolverOptions options;
+    const FieldSolution solution = solved(s, options);
+    EXPECT_LE(solution.panels, options.maxPanels);
+    EXPECT_TRUE(solution.converged);
+  }
+}
+
 struct Refusal {
   std::string what;
   std::function<void(CrossSection&, double&)> spoil;
@@ -364,6 +491,20 @@ TEST(FieldRefusals, BadGeometryIsRefusedWithItsFault) {
       {"negative roughness", [](CrossSection& s, double&) { s.metal.roughnessM = -1e-6f; },
        GeometryFault::metal},
       {"negative frequency", [](CrossSection&, double& f) { f = -1.0; }, GeometryFault::frequency},
+      {"strips past a million heights",
+       [](CrossSection& s, double&) { s.strips.baseWidthInch = s.strips.topWidthInch = 4.1e3f; },
+       GeometryFault::extent},
+      {"gap past a million heights", [](CrossSection& s, double&) { s.strips.gapInch = 8.1e3f; },
+       GeometryFault::extent},
+      {"strips as wide as a float holds",
+       [](CrossSection& s, double&) { s.strips.baseWidthInch = s.strips.topWidthInch = 3e38f; },
+       GeometryFault::extent},
+      {"covered strips past 300 cover heights",
+       [](CrossSection& s, double&) {
+         s.coverHeightInch = 4.0f * mil;  // 2 heights over the ground
+         s.strips.baseWidthInch = s.strips.topWidthInch = 2.5f;
+       },
+       GeometryFault::coveredExtent},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
