@@ -355,10 +355,13 @@ class Behaviour(unittest.TestCase):
 
 # A field synthesis of both a pair's width and gap: a few seconds of work.
 SLOW_LINE = ("mil", {"er": "4.2", "h1": "4", "t": "1.4", "zeven": "60", "zodd": "40", "f": "1"})
-# A strip so wide that the field solver does not come back.
+# A strip 250,000 substrate heights wide, which the field solver once never
+# came back from (its panels did not grow away from the edges).
 HANGING_LINE = ("mil", {"er": "4.4", "h1": "4", "t": "1.4", "w": "1000000", "f": "1"})
-# A field row of a second or less, for the sane width after a hanging one.
+# A field row of a second or less.
 SANE_LINE = ("mil", {"er": "4.4", "h1": "4", "t": "1.4", "w": "8", "f": "1"})
+# Impedances no pair has: the coupler's search refuses them at once.
+IMPOSSIBLE_ODD_OHM = "70"
 
 
 # The results' state, their status words, whether the tables are marked as
@@ -452,14 +455,20 @@ class LiveComputation(unittest.TestCase):
         self.assertFalse(results_state()["staleTables"])
         self.assert_shows(unit, {**columns, "zodd": "41"}, "field")
 
-    def test_a_row_past_the_time_limit_is_stopped_and_offers_the_closed_forms(self):
+    def test_the_once_hanging_link_comes_back_with_the_native_row(self):
         unit, columns = HANGING_LINE
-        limit_s = 3
+        open_link(unit, columns, solver="field")
+        wait_state("current", 60)
+        self.assert_shows(unit, columns, "field")
+
+    def test_a_row_past_the_time_limit_is_stopped_and_offers_the_closed_forms(self):
+        # the coupler's synthesis takes seconds: far past a limit of one
+        unit, columns = SLOW_LINE
+        limit_s = 1
         opened = time.monotonic()
         open_link(unit, columns, solver="field", time_limit_s=limit_s)
         WebDriverWait(PAGE.driver, 20, poll_frequency=0.02).until(
             lambda d: results_state()["state"] != "loading")
-        self.assert_computing(results_state())
         wait_state("timed-out", limit_s + 20)
         self.assertGreaterEqual(time.monotonic() - opened, limit_s)
         seen = results_state()
@@ -481,37 +490,34 @@ class LiveComputation(unittest.TestCase):
                          .get_attribute("value"), "closed-form")
         self.assert_shows(unit, columns)
 
-    def test_a_sane_width_after_a_hanging_one_recovers_at_once(self):
-        unit, columns = SANE_LINE
-        open_link(unit, columns, solver="field")
-        wait_state("current", 60)
-        # without the cancellation the sane row would follow the hanging
-        # one's end at the time limit; with it, the sane row is seconds away
-        limit_s = PAGE.driver.execute_script(
-            "return Number(document.getElementById('results').dataset.limitS)")
-        self.assertGreaterEqual(limit_s, 10)
-        recovery_limit_s = limit_s / 2
-        for hanging_for_s in (0.5, 2):
-            with self.subTest(hanging_for_s=hanging_for_s):
+    def test_a_quick_row_after_a_slow_one_ends_the_slow_ones_work(self):
+        unit, columns = SLOW_LINE
+        open_link(unit, columns, solver="field", time_limit_s=300)
+        wait_state("current", 300)
+        impossible = {**columns, "zodd": IMPOSSIBLE_ODD_OHM}
+        expected = output_cells(native_output(unit, line_csv(impossible), "field"))["status"]
+        for slow_for_s in (0.3, 1):
+            with self.subTest(slow_for_s=slow_for_s):
                 before = PAGE.computed()
-                self.assert_computing(type_now("w", HANGING_LINE[1]["w"]))
-                if hanging_for_s == 0.5:
+                restarts = row_worker()["restarts"]
+                self.assert_computing(type_now("zodd", "42"))
+                if slow_for_s == 0.3:
                     screenshots("computing-after-a-line")
-                time.sleep(hanging_for_s)
+                time.sleep(slow_for_s)
                 self.assert_computing(results_state())
                 typed = time.monotonic()
-                self.assert_computing(type_now("w", columns["w"]))
-                wait_state("current", recovery_limit_s)
+                self.assert_computing(type_now("zodd", IMPOSSIBLE_ODD_OHM))
+                # the slow row's worker is ended, not waited for
+                self.assertEqual(row_worker()["restarts"], restarts + 1)
+                wait_state("refused", 60)
                 recovered_s = time.monotonic() - typed
-                self.assertLess(recovered_s, recovery_limit_s)
                 self.assertEqual(PAGE.computed(), before + 1)
-                self.assert_shows(unit, columns, "field")
-                timing = PAGE.driver.execute_script("return window.veltramondTimings.updates.at(-1)")
-                print(f"\nrecovered after {hanging_for_s} s of a hanging row: "
-                      f"{recovered_s * 1000:.0f} ms to the results "
-                      f"(page: {timing['ms']:.0f} ms, of which {timing['computeMs']:.0f} ms computing); "
-                      f"module loads of the row worker: "
-                      f"{[round(x) for x in row_worker()['loads']]} ms")
+                self.assertEqual(PAGE.cells()["status"][0], expected)
+                print(f"\nrecovered after {slow_for_s} s of a slow row: "
+                      f"{recovered_s * 1000:.0f} ms to the refused row; module loads of the "
+                      f"row worker: {[round(x) for x in row_worker()['loads']]} ms")
+                type_now("zodd", columns["zodd"])
+                wait_state("current", 300)
 
     def test_a_newer_input_cancels_the_plots_sweeps(self):
         unit, columns = SANE_LINE
