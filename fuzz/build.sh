@@ -27,9 +27,16 @@ while IFS= read -r src; do
   rel="${src#"$root"/}"
   obj="$out/obj/${rel//\//_}.o"
   opt=()
+  cov=(-fsanitize=fuzzer-no-link)
   [[ "$rel" == solver/* ]] && opt=(-O2)
+  # The dense kernels (the influence integrals, the matrices and their
+  # factors) run the same loops for every input: coverage counters there
+  # guide nothing and slow a solve several times over.
+  case "$rel" in
+    solver/panel_influence.cpp | solver/moment_system.cpp | solver/refined_lu.cpp) cov=() ;;
+  esac
   if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{text,driver,input,models,solver,design,batch} -name '*.h' -newer "$obj" -print -quit)" ]]; then
-    { "$cxx" "${flags[@]}" "${opt[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
+    { "$cxx" "${flags[@]}" "${opt[@]}" "${cov[@]}" -c "$src" -o "$obj.tmp.$$" &&
         mv "$obj.tmp.$$" "$obj" || touch "$failed"; } &
     while (( $(jobs -r | wc -l) >= $(nproc) )); do wait -n || true; done
   fi

@@ -15,16 +15,22 @@
 //
 // Properties checked on every run:
 //   - no crash, no sanitizer report, no exception;
-//   - the solver gives a solution, or a GeometryFault only for a cover that
-//     does not stand above the strip and the mask (the one limit the batch
-//     leaves to the solver);
+//   - the solver gives a solution, or a GeometryFault only where the solver
+//     states a limit of its own: a cover that does not stand above the
+//     strip and the mask (the one limit the batch leaves to the solver);
+//     strips reaching past a million substrate heights from the centre, or
+//     past 300 cover heights under a cover; a cover whose clearance over
+//     the strip and the mask is under a thousandth of the section's size
+//     (the mesh would need more panels than the bound at every level);
 //   - every impedance finite and above 0; every effective dielectric
 //     constant at least 1 and at most the largest Er present; every
 //     uncertainty finite and not negative, and within the solver's
 //     tolerance when it says it converged; losses finite and not negative;
 //     a resistance exactly when the strip has thickness and conductivity;
 //     the energy shares of substrate and mask between 0 and 1;
-//   - for a pair: Zodd <= Zeven; and for a pair whose strips stand many
+//   - for a pair: Zodd <= Zeven, within the modes' stated uncertainties
+//     (a solution far from converged, which the batch fails, may cross);
+//     and for a pair whose strips stand many
 //     times their height and width apart, each mode within the stated
 //     uncertainties of the single strip solved alone, plus the coupling two
 //     strips that far apart can have at most (below);
@@ -289,17 +295,40 @@ FieldOutcome solve(const CrossSection& line, double frequencyGhz) {
   }
 }
 
-// The solution, or none after a fault the batch's limits leave open: a
-// cover that does not clear the strip and the mask.
+// The outermost strip edge's distance from the centre, in inches.
+double reachInch(const CrossSection& line) {
+  const double half = 0.5 * static_cast<double>(line.strips.baseWidthInch);
+  return line.strips.gapInch ? 0.5 * static_cast<double>(*line.strips.gapInch) + 2.0 * half : half;
+}
+
+// Whether the solver may refuse the line with `fault`: each limit it
+// states, checked here from the line's own lengths.
+bool faultAllowed(GeometryFault fault, const CrossSection& line) {
+  const double h1 = line.substrate.heightInch;
+  const double reach = reachInch(line);
+  switch (fault) {
+    case GeometryFault::cover:
+      return line.coverHeightInch && *line.coverHeightInch <= highestTop(line);
+    case GeometryFault::extent:
+      return reach > 1e6 * h1;
+    case GeometryFault::coveredExtent:
+      return line.coverHeightInch && reach > 300.0 * (h1 + *line.coverHeightInch);
+    case GeometryFault::unresolved:
+      return line.coverHeightInch &&
+             *line.coverHeightInch - highestTop(line) < 1e-3 * std::max(h1, 2.0 * reach);
+    default:
+      return false;
+  }
+}
+
+// The solution, or none after a fault the solver states as a limit of its
+// own.
 const FieldSolution* solutionOf(const FieldOutcome& outcome, const CrossSection& line) {
   if (const auto* solved = std::get_if<FieldSolution>(&outcome)) return solved;
   const GeometryFault fault = std::get<GeometryFault>(outcome);
-  if (fault != GeometryFault::cover) {
+  if (!faultAllowed(fault, line)) {
     fail(std::string("a fault for a line within the batch's limits: ") +
          veltramond::describeGeometryFault(fault));
-  }
-  if (!line.coverHeightInch || *line.coverHeightInch > highestTop(line)) {
-    fail("a cover fault for a cover above the strip and the mask");
   }
   return nullptr;
 }
@@ -390,7 +419,9 @@ void checkSolution(const FieldSolution& s, const Case& c) {
   }
   checkMode(s.pair->even, line, s.converged, "even mode");
   checkMode(s.pair->odd, line, s.converged, "odd mode");
-  if (!(s.pair->odd.impedanceOhm <= s.pair->even.impedanceOhm)) {
+  const double crossing =
+      0.01 * (s.pair->odd.impedanceUncertaintyPct + s.pair->even.impedanceUncertaintyPct);
+  if (!(s.pair->odd.impedanceOhm <= s.pair->even.impedanceOhm * (1.0 + crossing))) {
     fail("Zodd " + number(s.pair->odd.impedanceOhm) + " above Zeven " +
          number(s.pair->even.impedanceOhm));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -156,25 +157,30 @@ FieldOutcome solveField(const CrossSection& section, double frequencyGhz,
     return solver::meshOutline(
         outline, level,
         options.useSymmetry ? solver::MeshExtent::halfSection : solver::MeshExtent::wholeSection,
-        shape.stripCount());
+        shape.stripCount(), static_cast<std::size_t>(std::max(options.maxPanels, 0)));
   };
   const auto fits = [&](const solver::SurfaceMesh& mesh) {
-    return static_cast<int>(mesh.panels.size()) <= options.maxPanels;
+    return !mesh.overBound && static_cast<int>(mesh.panels.size()) <= options.maxPanels;
   };
   // The panel bound holds from the first solve on: a section whose first
   // refinement would exceed it starts from coarser levels, each doubling
   // every panel, and its estimate says how far that leaves it.
   int firstLevel = 0;
-  while (firstLevel > lowestFirstLevel && !fits(meshAt(firstLevel + 1))) --firstLevel;
-  // Under a cover no panel grows past the plates' spacing at any level, so
-  // coarser levels may not bring a very wide strip within the bound.
-  if (!fits(meshAt(firstLevel + 1))) return GeometryFault::coveredExtent;
+  solver::SurfaceMesh firstRefined = meshAt(firstLevel + 1);
+  while (firstLevel > lowestFirstLevel && !fits(firstRefined)) {
+    --firstLevel;
+    firstRefined = meshAt(firstLevel + 1);
+  }
+  // A feature too small against the section's size even then (a cover a
+  // hair above the strips, whose clearance sets the panels' scale) cannot
+  // be solved within the bound: it is refused, never meshed whole.
+  if (!fits(firstRefined)) return GeometryFault::unresolved;
   FieldSolution out;
   // Only the last level's matrices are kept; of the one before, its
   // impedances.
   std::vector<double> coarser =
       impedances(solveLevel(shape, meshAt(firstLevel), options.useSymmetry));
-  LevelSolution current = solveLevel(shape, meshAt(firstLevel + 1), options.useSymmetry);
+  LevelSolution current = solveLevel(shape, std::move(firstRefined), options.useSymmetry);
   out.refinements = 1;
   std::vector<double> changes = changesPct(coarser, current);
   for (;;) {

@@ -94,6 +94,7 @@ enum class GeometryFault {
   frequency,        // negative
   extent,           // the strips reach farther from the centre than coordinates resolve
   coveredExtent,    // the strips reach too many cover heights from the centre
+  unresolved,       // its smallest feature needs more panels than the bound, at every level
 };
 
 const char* describeGeometryFault(GeometryFault fault);

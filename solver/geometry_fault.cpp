@@ -55,6 +55,10 @@ const char* describeGeometryFault(GeometryFault fault) {
           "height, more than the solver's bound allows";
       return text.c_str();
     }
+    case GeometryFault::unresolved:
+      return "its smallest length (the gap, or the clearance between the cover and the strips "
+             "or the mask) is too small against its width: even the coarsest mesh takes more "
+             "panels than the solver's bound";
   }
   return "the cross-section cannot be solved";
 }

@@ -33,7 +33,7 @@ std::vector<double> marchedNodes(double length, NodeEnd start, bool far, const G
   double at = 0.0;
   for (;;) {
     const double step = size(at);
-    if (length - at <= 1.5 * step) break;
+    if (length - at <= 1.5 * step || nodes.size() - 1 > grading.mostPanels) break;
     at += step;
     nodes.push_back(at);
   }

@@ -8,6 +8,7 @@
 // keep growing by a fixed ratio once past the near field.
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -25,10 +26,14 @@ struct Grading {
   double largest = 0;
   double nearReach = 0;
   double longest = std::numeric_limits<double>::infinity();
+  // Marching stops once a segment holds more panels than this, so that a
+  // mesh over the solver's bound is never built whole.
+  std::size_t mostPanels = std::numeric_limits<std::size_t>::max();
 };
 
 // Positions measured from the segment's start, the first 0 and the last
-// `length`.
+// `length`; only the first of them, past `grading.mostPanels` panels, when
+// the segment needs more.
 std::vector<double> gradedNodes(double length, NodeEnd start, NodeEnd end, const Grading& grading);
 
 }  // namespace veltramond::solver

@@ -45,7 +45,8 @@ constexpr double longestInSpacings = 1.0;
 
 }  // namespace
 
-SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, int stripCount) {
+SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, int stripCount,
+                        std::size_t panelBound) {
   const double halving = std::ldexp(1.0, -level);
   const auto end = [&](SegmentEnd kind, double scale) {
     const double first = kind == SegmentEnd::edge ? firstAtEdge0 : firstAtBend0;
@@ -54,23 +55,32 @@ SurfaceMesh meshOutline(const Outline& outline, int level, MeshExtent extent, in
   const double nearReach = nearReachInScales * outline.scale;
   double longest = std::numeric_limits<double>::infinity();
   if (outline.enclosure.coverY) longest = longestInSpacings * *outline.enclosure.coverY;
+  // the half's share of the bound (a whole section is two mirrored halves)
+  const std::size_t halfBound = extent == MeshExtent::wholeSection ? panelBound / 2 : panelBound;
   std::vector<Panel> panels;
   std::vector<PanelRole> roles;
   for (const Segment& segment : outline.segments) {
     if (segment.start.x + segment.end.x <= 0.0) continue;  // the other half
+    if (panels.size() > halfBound) break;
     const PlanePoint span = segment.end - segment.start;
     const double largest = std::min(largestSize0, largestInScales0 * outline.scale);
     const double growth0 = segment.kind == SurfaceKind::interface ? interfaceGrowth0 : stripGrowth0;
     const std::vector<double> nodes =
         gradedNodes(norm(span), end(segment.startEnd, segment.startScale),
                     end(segment.endEnd, segment.endScale),
-                    Grading{growth0 * halving, largest * halving, nearReach, longest});
+                    Grading{growth0 * halving, largest * halving, nearReach, longest,
+                            halfBound - panels.size()});
     const PlanePoint unit = (1.0 / norm(span)) * span;
     for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
       panels.push_back(
           makePanel(segment.start + nodes[k] * unit, segment.start + nodes[k + 1] * unit));
       roles.push_back({segment.kind, segment.strip, segment.front, segment.back});
     }
+  }
+  if (panels.size() > halfBound) {
+    SurfaceMesh unfinished;
+    unfinished.overBound = true;
+    return unfinished;
   }
   if (extent == MeshExtent::wholeSection) {
     const std::size_t half = panels.size();

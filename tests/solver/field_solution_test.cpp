@@ -505,6 +505,16 @@ TEST(FieldRefusals, BadGeometryIsRefusedWithItsFault) {
          s.strips.baseWidthInch = s.strips.topWidthInch = 2.5f;
        },
        GeometryFault::coveredExtent},
+      // the clearance sets the panels' scale: millions of them over the strips
+      {"cover a hair above the strips",
+       [](CrossSection& s, double&) { s.coverHeightInch = 1.4f * mil * (1.0f + 1e-6f); },
+       GeometryFault::unresolved},
+      {"cover a hair above a thick mask",
+       [](CrossSection& s, double&) {
+         s.mask = SolderMask{40.0f * mil, 40.0f * mil, 3.5f, 0.02f};
+         s.coverHeightInch = 41.4f * mil * (1.0f + 1e-6f);
+       },
+       GeometryFault::unresolved},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);

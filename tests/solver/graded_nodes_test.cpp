@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -66,6 +67,19 @@ TEST(GradedNodes, ASegmentWithinTheReachIsMeshedAsWithoutIt) {
   EXPECT_EQ(gradedNodes(length, edge, edge, withReach),
             gradedNodes(length, edge, edge, withoutReach));
   EXPECT_EQ(gradedNodes(reach, edge, {}, withReach), gradedNodes(reach, edge, {}, withoutReach));
+}
+
+// A segment that needs more panels than allowed is left unfinished once it
+// passes the allowance, never marched whole: a panel no longer than its
+// tiny largest size along a segment a million sizes long.
+TEST(GradedNodes, MarchingStopsPastTheAllowedPanels) {
+  constexpr std::size_t allowed = 100;
+  for (const NodeEnd start : {edge, NodeEnd{SegmentEnd::plain, 0.0}}) {
+    Grading tiny{0.0, 1e-6, reach, std::numeric_limits<double>::infinity(), allowed};
+    const std::vector<double> nodes = gradedNodes(1.0, start, edge, tiny);
+    EXPECT_GT(nodes.size() - 1, allowed);
+    EXPECT_LE(nodes.size() - 1, 2 * (allowed + 2));  // two graded halves at most
+  }
 }
 
 }  // namespace
