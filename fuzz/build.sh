@@ -46,6 +46,34 @@ done < <(find "$root"/text "$root"/driver "$root"/input "$root"/models "$root"/s
 wait
 if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi
 
+# The field solver's bounds of time and memory per input are those of the
+# program as shipped, which the sanitizers (ten times slower, their shadow
+# memory on top) would misjudge: `field_solver_bounds_fuzz` is the same
+# target built optimised, without sanitizers, from the layers it uses.
+plain_flags=(-std=c++20 -O2 -g -ffp-contract=off -fno-fast-math -I"$root" -I/usr/include/eigen3
+             -pthread)
+mkdir -p "$out/obj-plain"
+plain_objs=()
+while IFS= read -r src; do
+  rel="${src#"$root"/}"
+  obj="$out/obj-plain/${rel//\//_}.o"
+  if [[ ! -f "$obj" || "$src" -nt "$obj" || -n "$(find "$root"/{models,solver,design} -name '*.h' -newer "$obj" -print -quit)" ]]; then
+    { "$cxx" "${plain_flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj.tmp.$$" &&
+        mv "$obj.tmp.$$" "$obj" || touch "$failed"; } &
+    while (( $(jobs -r | wc -l) >= $(nproc) )); do wait -n || true; done
+  fi
+  plain_objs+=("$obj")
+done < <(find "$root"/models "$root"/solver "$root"/design -name '*.cpp' | sort)
+wait
+if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi
+bin="$out/field_solver_bounds_fuzz"
+if [[ ! -f "$bin" || -n "$(find "${plain_objs[@]}" "$root/fuzz" -newer "$bin" -name '*.[oh]*' -print -quit)" ]]; then
+  "$cxx" "${plain_flags[@]}" -fsanitize=fuzzer "$root/fuzz/field_solver_fuzz.cpp" "${plain_objs[@]}" \
+    -o "$bin.tmp.$$"
+  mv "$bin.tmp.$$" "$bin"
+  echo "built $bin"
+fi
+
 for target in answer_reader_fuzz defaults_file_fuzz session_fuzz batch_csv_fuzz field_solver_fuzz; do
   bin="$out/$target"
   if [[ -f "$bin" && -z "$(find "${objs[@]}" "$root/fuzz" -newer "$bin" -name '*.[oh]*' -print -quit)"

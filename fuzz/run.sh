@@ -5,8 +5,8 @@
 #
 #   bash fuzz/run.sh SECONDS [TARGET...]
 #
-# TARGET is answer_reader, defaults_file, session, batch_csv or field_solver
-# (default: all five).
+# TARGET is answer_reader, defaults_file, session, batch_csv, field_solver
+# or field_solver_bounds (default: all six).
 # Prints each target's executions and exits non-zero if any target found a
 # crash, a sanitizer report, a failed property, a timeout or a memory blow-up
 # (each target's own bounds per input, below);
@@ -21,18 +21,23 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: bash fuzz/run.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(answer_reader defaults_file session batch_csv field_solver)
+[[ ${#targets[@]} -gt 0 ]] || targets=(answer_reader defaults_file session batch_csv field_solver field_solver_bounds)
 
 # FUZZ_NO_BUILD=1 runs the targets as built (for runs started side by side).
 if [[ -z "${FUZZ_NO_BUILD:-}" ]]; then bash "$root/fuzz/build.sh" "$root/build-fuzz" >/dev/null; fi
 
 declare -A max_len=([answer_reader]=1024 [defaults_file]=1024 [session]=4096 [batch_csv]=4096
-                    [field_solver]=32)
+                    [field_solver]=32 [field_solver_bounds]=32)
 # Seconds and MB per input. The field solver solves one line (or a synthesis
 # of a few dozen) in well under a second and holds at most a few tens of MB
-# of matrices: a line slower or larger than these is a finding.
-declare -A timeout=([field_solver]=2)
-declare -A rss_limit_mb=([field_solver]=300)
+# of matrices: built as shipped (field_solver_bounds: optimised, no
+# sanitizers), a line slower or larger than these is a finding. Under the
+# sanitizers a solve takes about ten times as long, and their own shadow
+# memory comes on top: there the general bounds hold.
+declare -A timeout=([field_solver_bounds]=2)
+declare -A rss_limit_mb=([field_solver_bounds]=300)
+# The seeds a target starts from, where they are another target's.
+declare -A seeds=([field_solver_bounds]=field_solver)
 work="$root/fuzz/corpus-work"
 mkdir -p "$work/logs"
 # Scratch folders of the runs, in memory where the machine has /dev/shm.
@@ -45,7 +50,7 @@ run_one() {
   local corpus="$work/$t" artifacts="$work/artifacts/$t/" tmp="$tmpbase/$t"
   mkdir -p "$corpus" "$artifacts" "$tmp"
   if [[ $(id -u) == 0 ]]; then chown -R 65534:65534 "$corpus" "$artifacts" "$tmp"; fi
-  TMPDIR="$tmp" "$root/build-fuzz/${t}_fuzz" "$corpus" "$root/fuzz/seeds/$t" \
+  TMPDIR="$tmp" "$root/build-fuzz/${t}_fuzz" "$corpus" "$root/fuzz/seeds/${seeds[$t]:-$t}" \
     -max_total_time="$seconds" -max_len="${max_len[$t]}" -timeout="${timeout[$t]:-30}" \
     -rss_limit_mb="${rss_limit_mb[$t]:-2048}" -artifact_prefix="$artifacts" -print_final_stats=1 >"$work/logs/$t.log" 2>&1
 }
