@@ -67,7 +67,8 @@ done < <(find "$root"/models "$root"/solver "$root"/design -name '*.cpp' | sort)
 wait
 if [[ -f "$failed" ]]; then rm -f "$failed"; echo "fuzz/build.sh: compilation failed" >&2; exit 1; fi
 bin="$out/field_solver_bounds_fuzz"
-if [[ ! -f "$bin" || -n "$(find "${plain_objs[@]}" "$root/fuzz" -newer "$bin" -name '*.[oh]*' -print -quit)" ]]; then
+if [[ ! -f "$bin" || -n "$(find "${plain_objs[@]}" "$root/fuzz" -newer "$bin" -name '*.[oh]*' -print -quit)"
+      || "$root/fuzz/field_solver_fuzz.cpp" -nt "$bin" ]]; then
   "$cxx" "${plain_flags[@]}" -fsanitize=fuzzer "$root/fuzz/field_solver_fuzz.cpp" "${plain_objs[@]}" \
     -o "$bin.tmp.$$"
   mv "$bin.tmp.$$" "$bin"
