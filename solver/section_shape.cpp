@@ -1,6 +1,13 @@
 #include "solver/section_shape.h"
 
+#include <algorithm>
+
 namespace veltramond::solver {
+namespace {
+
+constexpr double narrowestTop = 1e-6;  // in substrate heights
+
+}  // namespace
 
 SectionShape shapeOf(const CrossSection& s) {
   const double h = s.substrate.heightInch;
@@ -9,6 +16,11 @@ SectionShape shapeOf(const CrossSection& s) {
   shape.baseWidth = scaled(s.strips.baseWidthInch);
   shape.thickness = scaled(s.strips.thicknessInch);
   shape.topWidth = shape.thickness > 0.0 ? scaled(s.strips.topWidthInch) : shape.baseWidth;
+  // A top narrower than a millionth of the substrate height is solved as
+  // that wide: its own charge is nothing against the sides', and a segment
+  // far shorter (down to 1e-38 of a height) leaves the panels' integrals,
+  // the cover's above all, without digits.
+  shape.topWidth = std::min(shape.baseWidth, std::max(shape.topWidth, narrowestTop));
   if (s.strips.gapInch) shape.gap = scaled(*s.strips.gapInch);
   if (s.coverHeightInch) shape.coverAbove = scaled(*s.coverHeightInch);
   shape.media[static_cast<int>(Medium::substrate)] = {s.substrate.er, s.substrate.lossTangent};

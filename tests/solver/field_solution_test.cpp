@@ -428,6 +428,34 @@ TEST(FieldWide, EveryKindOfWideSectionStaysWithinThePanelBound) {
   }
 }
 
+// A top far narrower than anything etched is the limit of a top merely
+// very narrow: down to the smallest float, open and under a cover, every
+// quantity finite and the impedance within the tolerance of the line whose
+// top is a ten-thousandth of a height wide (found before these tops were
+// solved at all: a cover's integrals over a top of 1e-10 heights gave nan).
+TEST(FieldSolution, ATopNarrowerThanAnythingEtchedIsTheLimitOfANarrowOne) {
+  for (const std::optional<float> cover : {std::optional<float>(), std::optional<float>(10.0f)}) {
+    CrossSection s = thickLine();
+    s.substrate = {10.2f, 0.0f, 1.0f};
+    s.strips.baseWidthInch = 1.9f;
+    s.coverHeightInch = cover;
+    s.strips.topWidthInch = 1e-4f;
+    const SolvedMode reference = *solved(s).single;
+    for (const float top : {1e-9f, 1e-20f, 1.17549435e-38f}) {
+      SCOPED_TRACE(testing::Message() << "top " << top << (cover ? ", covered" : ", open"));
+      s.strips.topWidthInch = top;
+      const SolvedMode narrow = *solved(s).single;
+      const double tolerance = 0.01 * FieldSolverOptions{}.tolerancePct;
+      EXPECT_NEAR(narrow.impedanceOhm, reference.impedanceOhm,
+                  2.0 * tolerance * reference.impedanceOhm);
+      ASSERT_TRUE(narrow.resistanceOhmPerInch.has_value());
+      EXPECT_TRUE(std::isfinite(*narrow.resistanceOhmPerInch));
+      EXPECT_NEAR(*narrow.resistanceOhmPerInch, *reference.resistanceOhmPerInch,
+                  0.02 * *reference.resistanceOhmPerInch);
+    }
+  }
+}
+
 struct Refusal {
   std::string what;
   std::function<void(CrossSection&, double&)> spoil;
