@@ -175,8 +175,8 @@ Case decode(Bytes& bytes) {
   line.substrate.er =
       pick(bytes.next(), {4.4f, 3.66f, 2.2f, 9.8f, 4.2f, 3.0f, 12.9f, 1.0f, 3.48f, 6.15f, 10.2f},
            {1.0f, std::nextafter(1.0f, 2.0f), 100.0f, 10000.0f, 1e6f});
-  line.substrate.lossTangent =
-      pick(bytes.next(), {0.02f, 0.0037f, 0.0009f, 0.0f, 0.001f, 0.0027f}, {1.0f, 10.0f});
+  line.substrate.lossTangent = pick(bytes.next(), {0.02f, 0.0037f, 0.0009f, 0.0f, 0.001f, 0.0027f},
+                                    {veltramond::entry::largestLossTangent, 0.5f});
   const float t =
       std::min(h1, pick(bytes.next(), {0.0014f, 0.0007f, 0.0003f, 0.0f, 0.0028f, 0.0021f},
                         {h1, h1 / 2, 1e-6f, h1 / 10}));
@@ -196,9 +196,10 @@ Case decode(Bytes& bytes) {
   }
   line.strips = {w, wTop, t, std::nullopt};
   line.metal.conductivitySPerM =
-      t == 0.0f
-          ? 0.0f
-          : pick(bytes.next(), {58e6f, 43e6f, 41e6f, 35e6f, 15e6f, 5.8e6f}, {1.0f, 1e-3f, 1e12f});
+      t == 0.0f ? 0.0f
+                : pick(bytes.next(), {58e6f, 43e6f, 41e6f, 35e6f, 15e6f, 5.8e6f},
+                       {veltramond::entry::smallestConductivitySPerM, 1e3f,
+                        veltramond::entry::largestConductivitySPerM});
   const float roughnessMicroInch =
       t == 0.0f ? 0.0f
                 : pick(bytes.next(), {5.0f, 1.0f, 10.0f, 20.0f, 40.0f, 0.0f}, {1000.0f, 1e6f});
@@ -211,7 +212,8 @@ Case decode(Bytes& bytes) {
     mask.overSubstrateInch = pick(bytes.next(), thicknesses, extreme);
     mask.overStripInch = pick(bytes.next(), thicknesses, extreme);
     mask.er = pick(bytes.next(), {3.5f, 4.2f, 3.3f, 1.0f, 3.8f, 4.0f}, {1.0f, 10.0f, 100.0f, 1e4f});
-    mask.lossTangent = pick(bytes.next(), {0.02f, 0.025f, 0.0f, 0.015f}, {1.0f});
+    mask.lossTangent =
+        pick(bytes.next(), {0.02f, 0.025f, 0.0f, 0.015f}, {veltramond::entry::largestLossTangent});
     line.mask = mask;
   }
   if (pair) {

@@ -108,10 +108,13 @@ SolvedMode describeMode(const ModeRun& run, double uncertaintyPct, const CrossSe
                         const solver::SectionShape& shape, double frequencyGhz) {
   using namespace solver;
   const double perInch = vacuumPermittivityFPerM * metresPerInch;  // F/inch per unit of eps0
-  const double c = run.capacitance();
+  // Every medium is at least vacuum, so C >= C_air; a thin layer's
+  // discretisation error (within the estimate) may put C a hair below it,
+  // where it is held.
   const double cAir = run.airCapacitance();
+  const double c = std::max(run.capacitance(), cAir);
   SolvedMode m;
-  m.impedanceOhm = run.impedance();
+  m.impedanceOhm = freeSpaceImpedanceOhm / std::sqrt(c * cAir);
   m.impedanceUncertaintyPct = uncertaintyPct;
   m.effectiveEr = c / cAir;
   m.capacitancePfPerInch = 1e12 * perInch * c;

@@ -456,6 +456,21 @@ TEST(FieldSolution, ATopNarrowerThanAnythingEtchedIsTheLimitOfANarrowOne) {
   }
 }
 
+// Every medium is at least vacuum, so a line's capacitance is at least its
+// air capacitance: a strip a thousand heights wide over an air substrate
+// under a mask a two-thousandth of a height thick once came out at an
+// effective Er of 1 - 7e-6, which the batch fails as impossible.
+TEST(FieldSolution, EveryEffectiveErIsAtLeastOne) {
+  CrossSection s = thickLine();
+  s.substrate = {1.0f, 0.0f, 1.0f};
+  s.strips.baseWidthInch = s.strips.topWidthInch = 1000.0f;
+  s.strips.thicknessInch = 0.1f;
+  s.mask = SolderMask{0.0005f, 0.0005f, 3.5f, 0.02f};
+  const SolvedMode mode = *solved(s).single;
+  EXPECT_GE(mode.effectiveEr, 1.0);
+  EXPECT_GE(mode.capacitancePfPerInch, mode.airCapacitancePfPerInch);
+}
+
 struct Refusal {
   std::string what;
   std::function<void(CrossSection&, double&)> spoil;
