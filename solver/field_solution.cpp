@@ -41,7 +41,12 @@ struct ModeRun {
   double squaresDivisor = 1.0;
   solver::SolvedExcitation solved;
 
-  double capacitance() const { return chargeMultiple * solved.capacitance; }
+  // Every medium is at least vacuum, so C >= C_air; a thin layer's
+  // discretisation error may put C a hair below it (and a coarse mesh of
+  // an extreme layer below zero), where it is held.
+  double capacitance() const {
+    return std::max(chargeMultiple * solved.capacitance, airCapacitance());
+  }
   double airCapacitance() const { return chargeMultiple * solved.airCapacitance; }
   double impedance() const {
     return solver::freeSpaceImpedanceOhm / std::sqrt(capacitance() * airCapacitance());
@@ -108,13 +113,10 @@ SolvedMode describeMode(const ModeRun& run, double uncertaintyPct, const CrossSe
                         const solver::SectionShape& shape, double frequencyGhz) {
   using namespace solver;
   const double perInch = vacuumPermittivityFPerM * metresPerInch;  // F/inch per unit of eps0
-  // Every medium is at least vacuum, so C >= C_air; a thin layer's
-  // discretisation error (within the estimate) may put C a hair below it,
-  // where it is held.
+  const double c = run.capacitance();
   const double cAir = run.airCapacitance();
-  const double c = std::max(run.capacitance(), cAir);
   SolvedMode m;
-  m.impedanceOhm = freeSpaceImpedanceOhm / std::sqrt(c * cAir);
+  m.impedanceOhm = run.impedance();
   m.impedanceUncertaintyPct = uncertaintyPct;
   m.effectiveEr = c / cAir;
   m.capacitancePfPerInch = 1e12 * perInch * c;
@@ -125,7 +127,10 @@ SolvedMode describeMode(const ModeRun& run, double uncertaintyPct, const CrossSe
   double lossWeighted = 0.0;  // sum of tan(delta) er dC/der
   for (int k = 0; k < mediumCount; ++k) {
     const Dielectric& d = shape.media[k];
-    const double energy = d.er * run.chargeMultiple * run.solved.permittivitySlopes[k];
+    // C grows with every permittivity: a thin layer's slope, a hair below
+    // zero by its discretisation error, is held at zero.
+    const double slope = std::max(0.0, run.solved.permittivitySlopes[k]);
+    const double energy = d.er * run.chargeMultiple * slope;
     lossWeighted += d.lossTangent * energy;
     if (static_cast<Medium>(k) == Medium::substrate) m.substrateFilling = energy / c;
     if (static_cast<Medium>(k) == Medium::mask) m.maskFilling = energy / c;

@@ -471,6 +471,28 @@ TEST(FieldSolution, EveryEffectiveErIsAtLeastOne) {
   EXPECT_GE(mode.capacitancePfPerInch, mode.airCapacitancePfPerInch);
 }
 
+// A layer of extreme permittivity over an air substrate, under a cover:
+// a coarse mesh once put the capacitance below zero, and with it the first
+// impedance and the estimate at nan; a thin layer's energy share came out
+// below zero. Every share lies in 0 .. 1 and the estimate is a number.
+TEST(FieldSolution, ExtremeLayersGiveFiniteEstimatesAndShares) {
+  CrossSection s = thickLine();
+  s.substrate = {1.0f, 0.02f, 1.0f};
+  s.strips.baseWidthInch = 1.9f;
+  s.strips.topWidthInch = 1.89947498f;
+  s.strips.gapInch = 447.213593f;
+  s.mask = SolderMask{0.0005f, 0.0003f, 1e4f, 0.02f};
+  s.coverHeightInch = 10.0017004f;
+  const PairSolution pair = *solved(s).pair;
+  for (const SolvedMode& mode : {pair.even, pair.odd}) {
+    EXPECT_TRUE(std::isfinite(mode.impedanceUncertaintyPct));
+    EXPECT_GE(mode.substrateFilling, 0.0);
+    EXPECT_GE(mode.maskFilling, 0.0);
+    EXPECT_LE(mode.substrateFilling + mode.maskFilling, 1.0 + 1e-12);
+    EXPECT_GE(mode.effectiveEr, 1.0);
+  }
+}
+
 struct Refusal {
   std::string what;
   std::function<void(CrossSection&, double&)> spoil;
