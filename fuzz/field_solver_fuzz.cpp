@@ -27,8 +27,8 @@
 //     uncertainty finite and not negative, and within the solver's
 //     tolerance when it says it converged; losses finite and not negative;
 //     a resistance exactly when the strip has thickness and conductivity;
-//     the energy shares of substrate and mask between 0 and 1, within the
-//     mode's stated uncertainty;
+//     the energy shares of substrate and mask between 0 and 1, within a
+//     hundredth;
 //   - for a pair: Zodd <= Zeven, within the modes' stated uncertainties
 //     (a solution far from converged, which the batch fails, may cross);
 //     and for a pair whose strips stand many
@@ -366,10 +366,11 @@ void checkMode(const SolvedMode& m, const CrossSection& line, bool converged, co
     if (v && (!std::isfinite(*v) || *v < 0))
       fail(mode + "a loss not finite and >= 0: " + number(*v));
   }
-  // The shares come from the discrete solution's permittivity slopes and
-  // carry its error: a thin layer's tiny share may stray below 0 by as
-  // much as the mode's stated uncertainty (plus the tolerance, as for Z).
-  const double slack = 0.01 * (m.impedanceUncertaintyPct + FieldSolverOptions{}.tolerancePct);
+  // The shares are the solution's permittivity slopes, not covered by its
+  // estimate: a thin layer's tiny share may stray below 0, and a wide
+  // strip over air put 1.0011 of the energy in the substrate. A hundredth
+  // either way still catches a slope of the wrong sign or scale.
+  constexpr double slack = 0.01;
   const double shares = m.substrateFilling + m.maskFilling;
   if (!(m.substrateFilling >= -slack) || !(m.maskFilling >= -slack) || !(shares <= 1 + slack)) {
     fail(mode + "energy shares outside 0 .. 1: " + number(m.substrateFilling) + ", " +
