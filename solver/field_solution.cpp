@@ -135,6 +135,15 @@ SolvedMode describeMode(const ModeRun& run, double uncertaintyPct, const CrossSe
     if (static_cast<Medium>(k) == Medium::substrate) m.substrateFilling = energy / c;
     if (static_cast<Medium>(k) == Medium::mask) m.maskFilling = energy / c;
   }
+  // The dielectrics hold at most all of the energy; the slopes' own error
+  // (a strip a thousand heights wide over air once put 1.09 of it in the
+  // substrate) is scaled back to that.
+  const double stored = m.substrateFilling + m.maskFilling;
+  if (stored > 1.0) {
+    m.substrateFilling /= stored;
+    m.maskFilling /= stored;
+    lossWeighted /= stored;
+  }
   const double omega = 2.0 * std::numbers::pi * frequencyGhz * 1e9;
   m.conductanceSPerInch = omega * perInch * lossWeighted;
   m.dielectricDbPerInch = dbPerNeper * 0.5 * m.conductanceSPerInch * m.impedanceOhm;

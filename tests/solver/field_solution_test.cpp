@@ -493,6 +493,22 @@ TEST(FieldSolution, ExtremeLayersGiveFiniteEstimatesAndShares) {
   }
 }
 
+// The dielectrics hold at most all of the energy: a pair of strips a
+// thousand heights wide, etched almost to triangles, over an air substrate
+// once put 1.09 of it in the substrate (and as much more dielectric loss).
+TEST(FieldSolution, TheDielectricsHoldAtMostAllTheEnergy) {
+  CrossSection s = thickLine();
+  s.substrate = {1.0f, 0.5f, 1.0f};
+  s.strips.baseWidthInch = 1000.0f;
+  s.strips.topWidthInch = 0.0005f;
+  s.strips.thicknessInch = 0.0028f;
+  s.strips.gapInch = 0.5f;
+  const PairSolution pair = *solved(s).pair;
+  for (const SolvedMode& mode : {pair.even, pair.odd}) {
+    EXPECT_LE(mode.substrateFilling + mode.maskFilling, 1.0 + 1e-12);
+  }
+}
+
 struct Refusal {
   std::string what;
   std::function<void(CrossSection&, double&)> spoil;
