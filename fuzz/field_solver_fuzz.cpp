@@ -240,7 +240,9 @@ Case decode(Bytes& bytes) {
   }
   c.frequencyGhz = pick(bytes.next(), {1.0f, 2.4f, 10.0f, 0.0f, 5.0f, 20.0f, 0.1f, 77.0f},
                         {0.0f, 1e3f, 1e6f, 1e-6f});
-  if (synthesis && !pair) {
+  // The batch finds a width only for a rectangular strip (w_top with a
+  // target is refused).
+  if (synthesis && !pair && !trapezoid) {
     c.synthesis = true;
     c.targetOhm = pick(bytes.next(), {50.0f, 75.0f, 28.0f, 100.0f, 35.0f, 120.0f, 20.0f, 150.0f},
                        {5.0f, 500.0f, 1000.0f});
