@@ -58,6 +58,8 @@
 #include <string>
 #include <variant>
 
+#include "batch/far_cover.h"
+#include "batch/result_faults.h"
 #include "design/entry_limits.h"
 #include "design/field_synthesis.h"
 #include "design/width_synthesis.h"
@@ -237,6 +239,10 @@ Case decode(Bytes& bytes) {
       h2 = extreme[static_cast<std::size_t>(b - kExtremeFrom) % std::size(extreme)];
     }
     line.coverHeightInch = std::max(h1, h2);  // the batch takes no cover below h1
+    // and solves a cover beyond the solver's reach as none
+    if (*line.coverHeightInch > veltramond::batch::fieldCoverFarthestOverHeight * h1) {
+      line.coverHeightInch.reset();
+    }
   }
   c.frequencyGhz = pick(bytes.next(), {1.0f, 2.4f, 10.0f, 0.0f, 5.0f, 20.0f, 0.1f, 77.0f},
                         {0.0f, 1e3f, 1e6f, 1e-6f});
@@ -405,6 +411,11 @@ void checkFarPair(const veltramond::PairSolution& pair, const CrossSection& line
   if (!solved) fail("the single strip of a pair that solved did not");
   checkMode(*solved->single, single, solved->converged, "single strip of the far pair");
   const SolvedMode& alone = *solved->single;
+  // a row estimated beyond the batch's bound fails there: no number of it
+  // reaches a user, and an estimate that far off bounds nothing
+  for (const SolvedMode* mode : {&pair.even, &pair.odd, &alone}) {
+    if (mode->impedanceUncertaintyPct > veltramond::batch::uncertaintyFailsAbovePct) return;
+  }
   const double coupling = couplingBound(line);
   for (const auto& [mode, name] : {std::pair{&pair.even, "even"}, std::pair{&pair.odd, "odd"}}) {
     const double allowed =
